@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The player's key/value store, `Service<Preferences>()`. Until it is opened it lives in memory only.
+///
+/// Callers never flush: the engine does, at the end of each frame and at shutdown. A frame's changes reach the disk
+/// together, and whenever the power fails the file is either the old one or the new one.
+class Preferences {
+public:
+    Preferences() = default;
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+    ~Preferences() { Flush(); }
+
+    /// Reads "preferences.json" in the folder. A file that can't be read is logged and set aside under another name.
+    void Open(const std::filesystem::path& folder);
+
+    bool HasKey(std::string_view key) const { return m_Entries.contains(key); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    void SetString(std::string_view key, std::string_view text);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes the file if anything changed. A failure is logged and keeps the old file; the next change tries again.
+    void Flush();
+
+private:
+    void SetFileAside(std::string_view reason);
+
+    std::filesystem::path m_File;
+    std::map<std::string, std::string, std::less<>> m_Entries;
+    bool m_IsChanged = false;
+};
+
+} // namespace Engine
