@@ -1,0 +1,44 @@
+#pragma once
+
+namespace Engine {
+
+/// The frame loop's clocks, in seconds. Only `FrameLoop` writes them; the game reads them through `Time`.
+struct Clocks {
+    double real = 0;
+    double unscaled = 0;
+    double scaled = 0;
+    double fixed = 0;
+    /// Nominal before the first frame, because loops made during start-up keep the step that they see.
+    float unscaledDelta = 1.0f / 70;
+    float scaledDelta = 1.0f / 70;
+    float fixedDelta = 0.01f;
+    float scale = 1;
+    int frameCount = 0;
+    bool inFixedStep = false;
+};
+
+namespace Time {
+
+/// Scaled time; inside a fixed step, that step's time and length.
+double time();
+float deltaTime();
+
+/// The frames' clamped lengths without the time scale.
+double unscaledTime();
+float unscaledDeltaTime();
+
+/// The host's clock at the start of this frame. It runs on through stalls.
+double realtimeSinceStartup();
+
+double fixedTime();
+float fixedDeltaTime();
+void setFixedDeltaTime(float seconds);
+bool inFixedStep();
+
+float timeScale();
+void setTimeScale(float scale);
+
+int frameCount();
+
+} // namespace Time
+} // namespace Engine
