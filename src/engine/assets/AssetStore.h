@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/Json.h"
 #include "engine/core/Type.h"
 
 namespace Engine {

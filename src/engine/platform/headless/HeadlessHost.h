@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Signal.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Host.h"
+
+namespace Engine {
+
+struct HeadlessOptions {
+    int width = 1280;
+    int height = 720;
+    int frameRate = 0; ///< Of the display; 0 gives the game the rate it asks for.
+    DateTime startTime{2030, 1, 1, 12};
+    SystemLanguage language = SystemLanguage::English;
+};
+
+/// A host with no window, whose time passes only when told to, as fast as the frames can be computed.
+/// It runs the same frame loop, input queue and mixer as the desktop. Stamp input with `now()`.
+class HeadlessHost : public Host {
+public:
+    explicit HeadlessHost(const HeadlessOptions& options = {});
+    ~HeadlessHost() override;
+
+    /// Hears what the mixer plays (left and right interleaved). Without it nothing is mixed, which is quicker.
+    std::function<void(std::span<const float>)> speaker;
+    Signal<const std::string&> onAddressOpened;
+    Signal<const Alert&> onAlertShown;
+
+    /// The host's own clock, which is ahead of the game's `Clock` between frames.
+    Milliseconds now() const { return m_Now / 1000; }
+    Milliseconds nextFrameTime() const { return nextFrame() / 1000; }
+
+    /// Lets time pass up to the next frame, and runs it.
+    void RunFrame();
+    /// Lets time pass up to `moment`, with every frame that falls before it.
+    void RunUntil(Milliseconds moment);
+    /// Lets time pass with no frame.
+    void Stall(Milliseconds duration);
+
+    /// Draws the world as it stands into a PNG file. Only this needs a graphics driver.
+    void SaveShot(const std::filesystem::path& file);
+
+    DateTime localTime() const override;
+    void setLocalTime(DateTime time);
+    void OpenAddress(const std::string& address) override;
+    void ShowAlert(const Alert& alert) override;
+
+private:
+    struct Offscreen;
+
+    Microseconds nextFrame() const;
+    void PassTimeTo(Microseconds moment);
+
+    HeadlessOptions m_Options;
+    Microseconds m_Now = 0;
+    Microseconds m_LastFrame = 0;
+    std::vector<float> m_SoundBuffer;
+    std::unique_ptr<Offscreen> m_Offscreen;
+};
+
+} // namespace Engine
