@@ -43,6 +43,11 @@ struct Rect {
     Vec2 size() const { return {width, height}; }
     Vec2 center() const { return min() + size() * 0.5f; }
     bool Contains(Vec2 point) const;
+    bool isEmpty() const { return !(width > 0 && height > 0); }
+    /// Empty when the two don't overlap.
+    Rect Intersection(const Rect& other) const {
+        return Between(glm::max(min(), other.min()), glm::min(max(), other.max()));
+    }
     bool operator==(const Rect&) const = default;
 };
 

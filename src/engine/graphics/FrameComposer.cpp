@@ -1,0 +1,55 @@
+#include "engine/graphics/FrameComposer.h"
+
+#include <algorithm>
+
+#include "engine/core/Service.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+void FrameComposer::Compose(DrawList& list, Vec2 outputSize) {
+    m_Drawables.clear();
+    for (const Ref<GameObject>& root : World::roots())
+        Collect(*root);
+    std::ranges::stable_sort(m_Drawables, {}, [](const Drawable* drawable) {
+        return std::pair(drawable->sortingLayer(), drawable->sortingOrder());
+    });
+
+    list.Reset(glm::max(glm::round(outputSize * m_RenderScale), 1.0f));
+    const Affine screenToFrame = Affine::From({0, 0}, 0, list.size() / Vec2(Service<Screen>().size()));
+    const Handle<Camera> camera = Camera::main();
+    if (camera)
+        DrawView(list, *camera, screenToFrame);
+    list.BeginView(screenToFrame, RenderTarget::Screen, camera ? std::nullopt : std::optional(Color::Black()));
+    DrawAll(list, true);
+}
+
+void FrameComposer::Collect(const GameObject& object) {
+    if (!object.activeSelf())
+        return;
+    for (const Ref<Component>& component : object.components()) {
+        if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && drawable->enabled())
+            m_Drawables.push_back(drawable);
+    }
+    for (const Ref<GameObject>& child : object.children())
+        Collect(*child);
+}
+
+void FrameComposer::DrawView(DrawList& list, Camera& camera, const Affine& screenToFrame) {
+    camera.onPreRender.RaiseGuarded("Before drawing", list);
+    list.BeginView(screenToFrame * camera.worldToScreen(), camera.target(), camera.backgroundColor());
+    DrawAll(list, false);
+    camera.onPostRender.RaiseGuarded("After drawing", list);
+}
+
+void FrameComposer::DrawAll(DrawList& list, bool overlays) {
+    for (Drawable* drawable : m_Drawables) {
+        if (drawable->isOverlay() == overlays)
+            Guarded(drawable->name(), [&] { drawable->Draw(list); });
+    }
+}
+
+} // namespace Engine

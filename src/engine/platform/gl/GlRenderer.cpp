@@ -1,0 +1,181 @@
+#include "engine/platform/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/Service.h"
+#include "engine/graphics/FrameComposer.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
+#include "engine/platform/gl/QuadBatch.h"
+#include "engine/platform/gl/RasterCache.h"
+#include "engine/platform/raster/PictureFile.h"
+
+namespace Engine {
+namespace {
+
+constexpr Pixel WHITE{255, 255, 255, 255};
+constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
+constexpr Rect CLIP_SQUARE{-1, -1, 2, 2};
+
+const Material* IfShaded(const Material* material) {
+    return material && material->shader() ? material : nullptr;
+}
+
+Pixel Premultiplied(const Paint& paint) {
+    const Color c = paint.color;
+    const float alpha = std::clamp(c.a, 0.0f, 1.0f);
+    const auto weigh = [alpha](float channel) {
+        return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * alpha * 255 + 0.5f);
+    };
+    return {weigh(c.r), weigh(c.g), weigh(c.b), weigh(paint.isAdditive ? 0 : 1)};
+}
+
+/// Where `part` of a raster's extent lies in its texture.
+Rect UvOf(const Raster& raster, const Rect& part) {
+    const float scaleX = raster.uv.width / raster.extent.width;
+    const float scaleY = raster.uv.height / raster.extent.height;
+    return {raster.uv.x + (part.x - raster.extent.x) * scaleX, raster.uv.y + (part.y - raster.extent.y) * scaleY,
+            part.width * scaleX, part.height * scaleY};
+}
+
+void SetClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const auto pixel = [](float value) { return static_cast<GLint>(std::lround(value)); };
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pixel(clip->x), pixel(clip->y), pixel(clip->x + clip->width) - pixel(clip->x),
+              pixel(clip->y + clip->height) - pixel(clip->y));
+}
+
+} // namespace
+
+class GlRenderer::State {
+public:
+    void Draw(GLuint output, int width, int height);
+
+    int drawCalls = 0;
+
+private:
+    void WarmUpShaders();
+    void DrawPassInto(GLuint screen, const DrawPass& pass);
+    void AddQuad(const DrawQuad& quad);
+    Raster RasterOf(const DrawQuad& quad);
+    void Copy(const GlFramebuffer& source, const Material* material);
+
+    /// The stand-in for a target, at the size of this frame. The screen needs one when the frame is drawn smaller.
+    const GlFramebuffer& BufferFor(RenderTarget target);
+
+    DrawList m_List;
+    Affine m_PixelsToClip;
+    RasterCache m_Rasters{[this] { m_Batch.Flush(); }};
+    QuadBatch m_Batch{[this](const Texture* picture) { return m_Rasters.FindWholePicture(picture).texture; }};
+    std::map<RenderTarget, std::unique_ptr<GlFramebuffer>> m_Buffers;
+};
+
+void GlRenderer::State::Draw(GLuint output, int width, int height) {
+    const Vec2 outputSize{static_cast<float>(width), static_cast<float>(height)};
+    Service<FrameComposer>().Compose(m_List, outputSize);
+    const Vec2 size = m_List.size();
+    const bool isScaled = size != outputSize;
+    const GLuint screen = isScaled ? BufferFor(RenderTarget::Screen).name() : output;
+
+    m_PixelsToClip = Affine::From({-1, -1}, 0, 2.0f / size);
+    m_Rasters.BeginFrame(size);
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    WarmUpShaders();
+    for (const DrawPass& pass : m_List.passes())
+        DrawPassInto(screen, pass);
+    SetClip(std::nullopt);
+    if (isScaled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, output);
+        glViewport(0, 0, width, height);
+        Copy(BufferFor(RenderTarget::Screen), nullptr);
+    }
+    drawCalls = m_Batch.TakeDrawCalls();
+}
+
+/// Drivers put off the real work until a shader first draws, so each draws here, under what the frame will clear.
+void GlRenderer::State::WarmUpShaders() {
+    for (Ref<Shader>& shader : Service<FrameComposer>().TakeShadersToWarmUp()) {
+        const Ref<Material> material = Material::Create(std::move(shader));
+        for (const bool blends : {true, false}) {
+            m_Batch.Add({m_Rasters.FindWholePicture(nullptr).texture, material.get(), blends}, m_PixelsToClip,
+                        UNIT_SQUARE, UNIT_SQUARE, WHITE);
+        }
+        m_Batch.Flush();
+    }
+}
+
+void GlRenderer::State::DrawPassInto(GLuint screen, const DrawPass& pass) {
+    const GlFramebuffer* source = pass.blitSource ? &BufferFor(*pass.blitSource) : nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, pass.target == RenderTarget::Screen ? screen : BufferFor(pass.target).name());
+    SetClip(pass.clip);
+    if (pass.clear) {
+        glClearColor(pass.clear->r, pass.clear->g, pass.clear->b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (source)
+        Copy(*source, pass.blitMaterial);
+    for (std::size_t i = 0; i < pass.quadCount; ++i)
+        AddQuad(m_List.quads()[pass.firstQuad + i]);
+    m_Batch.Flush();
+}
+
+void GlRenderer::State::AddQuad(const DrawQuad& quad) {
+    const Raster raster = RasterOf(quad);
+    const Rect part = quad.face ? raster.extent : quad.part.Intersection(raster.extent);
+    if (part.isEmpty())
+        return;
+    const Material* material = IfShaded(quad.paint.material);
+    const Pixel color = Premultiplied(quad.paint);
+    const bool blends = material || !raster.isOpaque || color.a < 255;
+    m_Batch.Add({raster.texture, material, blends}, m_PixelsToClip * quad.toScreen, part, UvOf(raster, part), color);
+}
+
+Raster GlRenderer::State::RasterOf(const DrawQuad& quad) {
+    if (quad.face)
+        return m_Rasters.FindGlyph(*quad.face, quad.glyph, quad.scale, quad.outline);
+    if (IfShaded(quad.paint.material))
+        return m_Rasters.FindWholePicture(quad.picture, quad.scale);
+    return m_Rasters.FindPicture(quad.picture, quad.scale);
+}
+
+void GlRenderer::State::Copy(const GlFramebuffer& source, const Material* material) {
+    m_Batch.Add({source.texture().name(), IfShaded(material), false}, Affine{}, CLIP_SQUARE, UNIT_SQUARE, WHITE);
+    m_Batch.Flush();
+}
+
+const GlFramebuffer& GlRenderer::State::BufferFor(RenderTarget target) {
+    const auto width = static_cast<int>(m_List.size().x);
+    const auto height = static_cast<int>(m_List.size().y);
+    std::unique_ptr<GlFramebuffer>& buffer = m_Buffers[target];
+    if (!buffer || buffer->texture().width() != width || buffer->texture().height() != height)
+        buffer = std::make_unique<GlFramebuffer>(width, height);
+    return *buffer;
+}
+
+GlRenderer::GlRenderer() : m_State(std::make_unique<State>()) {}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::DrawFrame(int width, int height) {
+    if (width > 0 && height > 0)
+        m_State->Draw(0, width, height);
+}
+
+void GlRenderer::SaveShot(const std::filesystem::path& file, int width, int height) {
+    const GlFramebuffer shot(width, height);
+    m_State->Draw(shot.name(), width, height);
+    WritePng(file, shot.Read());
+}
+
+int GlRenderer::drawCalls() const {
+    return m_State->drawCalls;
+}
+
+} // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include "engine/platform/raster/Bitmap.h"
+
+namespace Engine {
+
+/// Owns a texture: premultiplied, filtered linearly, clamped at its edges.
+class GlTexture {
+public:
+    GlTexture(int width, int height, const Pixel* pixels = nullptr);
+    explicit GlTexture(const Bitmap& bitmap) : GlTexture(bitmap.width(), bitmap.height(), bitmap.data()) {}
+    GlTexture(const GlTexture&) = delete;
+    ~GlTexture();
+
+    GLuint name() const { return m_Name; }
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+
+    void Write(int x, int y, const Bitmap& bitmap);
+
+private:
+    GLuint m_Name = 0;
+    int m_Width;
+    int m_Height;
+};
+
+/// A texture that can be drawn into.
+class GlFramebuffer {
+public:
+    GlFramebuffer(int width, int height);
+    GlFramebuffer(const GlFramebuffer&) = delete;
+    ~GlFramebuffer();
+
+    GLuint name() const { return m_Name; }
+    const GlTexture& texture() const { return m_Texture; }
+
+    Bitmap Read() const;
+
+private:
+    GlTexture m_Texture;
+    GLuint m_Name = 0;
+};
+
+} // namespace Engine

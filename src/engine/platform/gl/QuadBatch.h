@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Maths.h"
+#include "engine/platform/gl/GlProgram.h"
+#include "engine/platform/raster/Bitmap.h"
+
+namespace Engine {
+
+class Shader;
+
+/// Gathers quads for as long as they can share a draw call.
+class QuadBatch {
+public:
+    /// What the quads of one draw call have in common.
+    struct Key {
+        GLuint texture = 0;
+        /// Only a material that has a shader.
+        const Material* material = nullptr;
+        bool blends = true;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    explicit QuadBatch(GlProgram::TextureFinder findTexture);
+
+    /// Draws `area`, which `toClip` takes to GL's square from -1 to 1. The colour is premultiplied.
+    void Add(const Key& key, const Affine& toClip, const Rect& area, const Rect& uv, Pixel color);
+    void Flush();
+
+    /// The number of draw calls since this was last asked.
+    int TakeDrawCalls();
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Pixel color;
+    };
+
+    /// A shader that does not compile is reported once, and draws as the plain one.
+    const GlProgram& ProgramFor(const Shader* shader);
+
+    GlProgram::TextureFinder m_FindTexture;
+    GlProgram m_PlainProgram;
+    /// By source text, which outlasts the reloading of a bundle.
+    std::unordered_map<std::string, std::unique_ptr<GlProgram>> m_Programs;
+    Key m_Key;
+    std::vector<Vertex> m_Vertices;
+    int m_DrawCalls = 0;
+};
+
+} // namespace Engine

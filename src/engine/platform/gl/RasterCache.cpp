@@ -1,0 +1,177 @@
+#include "engine/platform/gl/RasterCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/platform/raster/FontFace.h"
+#include "engine/platform/raster/PictureFile.h"
+
+namespace Engine {
+namespace {
+
+constexpr int FIRST_ATLAS_SIZE = 2048;
+constexpr int LARGEST_TEXTURE = 4096;
+constexpr int LARGEST_GLYPH = 320;
+
+/// An atlas that fills up within this many frames is too small for one screen.
+constexpr int SHORTEST_ATLAS_LIFE = 8;
+
+/// The pictures that have textures of their own may take this many times the pixels of a frame.
+constexpr float TEXTURE_BUDGET = 16;
+
+/// On a frame of this height, a picture at its natural size is shown about pixel for pixel.
+constexpr float REFERENCE_HEIGHT = 720;
+
+/// A raster may be stretched by this much before the next step is taken.
+constexpr float STRETCH_ALLOWED = 1.07f;
+
+/// Backdrops are too slow to rasterise again in the middle of a camera zoom, and soft enough to bear this.
+constexpr float BACKDROP_STRETCH_ALLOWED = 1.6f;
+
+Rect Fraction(PixelRect area, int width, int height) {
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    return {area.x / w, area.y / h, area.width / w, area.height / h};
+}
+
+/// Small text is rasterised to the pixel, since it shows every blur; large text in steps of a quarter octave.
+int StepGlyphSize(float size) {
+    if (size <= 48)
+        return std::max(static_cast<int>(std::lround(size)), 4);
+    return std::min(static_cast<int>(std::exp2(std::ceil(std::log2(size) * 4) / 4)), LARGEST_GLYPH);
+}
+
+/// A file that cannot be decoded is reported, and shows nothing.
+Bitmap Decode(const Texture* picture, int width) {
+    if (!picture || picture->file().empty())
+        return Bitmap(1, 1, {255, 255, 255, 255});
+    try {
+        return DecodePicture(picture->file(), width, picture->size().y / picture->size().x);
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
+        return Bitmap(1, 1);
+    }
+}
+
+} // namespace
+
+RasterCache::RasterCache(std::function<void()> beforeOverwrite) : m_BeforeOverwrite(std::move(beforeOverwrite)) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_MaxTextureSize);
+    m_MaxTextureSize = std::min(m_MaxTextureSize, LARGEST_TEXTURE);
+    m_Atlas = std::make_unique<Atlas>(std::min(FIRST_ATLAS_SIZE, m_MaxTextureSize));
+}
+
+void RasterCache::BeginFrame(Vec2 frameSize) {
+    m_FrameSize = frameSize;
+    DropOldTextures();
+    ++m_Frame;
+}
+
+Raster RasterCache::FindPicture(const Texture* picture, float scale) {
+    return Find(picture, scale, false);
+}
+
+Raster RasterCache::FindWholePicture(const Texture* picture, std::optional<float> scale) {
+    return Find(picture, scale.value_or(m_FrameSize.y / REFERENCE_HEIGHT), true);
+}
+
+Raster RasterCache::Find(const Texture* picture, float scale, bool isWhole) {
+    const std::uint64_t id = picture ? picture->id() : 0;
+    const int width = id == 0 ? 1 : StepWidth(*picture, scale);
+    const bool isBackdrop = width >= m_FrameSize.x * 0.75f;
+    const int leastWidth = isBackdrop ? static_cast<int>(width / BACKDROP_STRETCH_ALLOWED) : width;
+    const PictureKey widest{id, isWhole, width * 3 / 2};
+
+    // The sharpest raster at hand that is neither too coarse nor so fine that it would shimmer.
+    auto found = m_Pictures.upper_bound(widest);
+    if (found == m_Pictures.begin() || (--found)->first < PictureKey{id, isWhole, leastWidth}) {
+        Entry entry = Store(Decode(picture, width), isWhole);
+        found = m_Pictures.emplace(PictureKey{id, isWhole, width}, std::move(entry)).first;
+    }
+    found->second.lastUsed = m_Frame;
+    return found->second.raster;
+}
+
+int RasterCache::StepWidth(const Texture& picture, float scale) const {
+    const float natural = m_FrameSize.y / REFERENCE_HEIGHT;
+    const float halfOctaves = std::clamp(std::ceil(2 * std::log2(scale / natural / STRETCH_ALLOWED)), -8.0f, 4.0f);
+    const float largest = m_MaxTextureSize / std::max(picture.size().x, picture.size().y);
+    const float step = std::min(natural * std::exp2(halfOctaves / 2), largest);
+    return std::max(static_cast<int>(picture.size().x * step), 1);
+}
+
+RasterCache::Entry RasterCache::Store(const Bitmap& bitmap, bool isWhole) {
+    const PixelRect all{0, 0, bitmap.width(), bitmap.height()};
+    const PixelRect area = isWhole ? all : bitmap.VisibleBounds();
+    const int atlasSize = m_Atlas->size();
+    const bool isSmall =
+        area.width <= atlasSize / 2 && area.height <= atlasSize / 4 && area.width * area.height <= atlasSize * 80;
+    Entry entry;
+    if (isSmall && !isWhole) {
+        entry.raster = PlaceInAtlas(bitmap, area);
+    } else {
+        entry.texture = std::make_unique<GlTexture>(area == all ? bitmap : bitmap.Cropped(area));
+        entry.raster = {.texture = entry.texture->name(), .uv = {0, 0, 1, 1}, .isOpaque = bitmap.IsOpaque()};
+    }
+    entry.raster.extent = Fraction(area, all.width, all.height);
+    return entry;
+}
+
+Raster RasterCache::FindGlyph(FontFace& face, unsigned glyph, float size, float outline) {
+    const int pixels = StepGlyphSize(size);
+    const int halfPixels = static_cast<int>(std::ceil(std::min(outline, 0.5f) * pixels * 2));
+    const GlyphKey key{&face, glyph, pixels, halfPixels};
+    if (const auto found = m_Glyphs.find(key); found != m_Glyphs.end())
+        return found->second;
+
+    const auto [bitmap, left, bottom] = face.Rasterise(glyph, pixels, halfPixels / 2.0f);
+    Raster raster = PlaceInAtlas(bitmap, {0, 0, bitmap.width(), bitmap.height()});
+    raster.extent = Fraction({left, bottom, bitmap.width(), bitmap.height()}, pixels, pixels);
+    m_Glyphs.emplace(key, raster);
+    return raster;
+}
+
+Raster RasterCache::PlaceInAtlas(const Bitmap& bitmap, PixelRect area) {
+    if (area.isEmpty())
+        return {};
+    std::optional<PixelRect> place = m_Atlas->Add(bitmap, area);
+    if (!place) {
+        ReplaceAtlas();
+        place = m_Atlas->Add(bitmap, area);
+    }
+    return {.texture = m_Atlas->texture().name(), .uv = Fraction(place.value(), m_Atlas->size(), m_Atlas->size())};
+}
+
+void RasterCache::ReplaceAtlas() {
+    m_BeforeOverwrite();
+    const bool isTooSmall = m_Frame - m_AtlasFrame < SHORTEST_ATLAS_LIFE;
+    const int size = std::min(m_Atlas->size() * (isTooSmall ? 2 : 1), m_MaxTextureSize);
+    m_Atlas.reset();
+    m_Atlas = std::make_unique<Atlas>(size);
+    m_AtlasFrame = m_Frame;
+    m_Glyphs.clear();
+    std::erase_if(m_Pictures, [](const auto& item) { return !item.second.texture; });
+}
+
+void RasterCache::DropOldTextures() {
+    for (;;) {
+        float pixels = 0;
+        auto oldest = m_Pictures.end();
+        for (auto item = m_Pictures.begin(); item != m_Pictures.end(); ++item) {
+            const Entry& entry = item->second;
+            if (!entry.texture)
+                continue;
+            pixels += static_cast<float>(entry.texture->width() * entry.texture->height());
+            if (oldest == m_Pictures.end() || entry.lastUsed < oldest->second.lastUsed)
+                oldest = item;
+        }
+        if (pixels <= TEXTURE_BUDGET * m_FrameSize.x * m_FrameSize.y || oldest->second.lastUsed == m_Frame)
+            return;
+        m_Pictures.erase(oldest);
+    }
+}
+
+} // namespace Engine
