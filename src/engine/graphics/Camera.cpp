@@ -13,7 +13,7 @@ struct EnabledCameras {
 };
 
 Vec2 ScreenSize() {
-    return Vec2(Service<Screen>().size());
+    return Service<Screen>().size();
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void FrameComposer::Compose(DrawList& list, Vec2 outputSize) {
     });
 
     list.Reset(glm::max(glm::round(outputSize * m_RenderScale), 1.0f));
-    const Affine screenToFrame = Affine::From({0, 0}, 0, list.size() / Vec2(Service<Screen>().size()));
+    const Affine screenToFrame = Affine::From({0, 0}, 0, list.size() / Service<Screen>().size());
     const Handle<Camera> camera = Camera::main();
     if (camera)
         DrawView(list, *camera, screenToFrame);
