@@ -1,6 +1,7 @@
 #include "engine/core/Base64.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/Reader.h"
 
 namespace Engine {
 namespace {
@@ -45,6 +46,18 @@ Bytes FromBase64(std::string_view text) {
         }
     }
     return bytes;
+}
+
+void Codec<Bytes>::Read(Bytes& value, const Reader& reader) {
+    try {
+        value = reader.isNull() ? Bytes() : FromBase64(reader.AsText());
+    } catch (const FormatError& error) {
+        reader.Fail(error.what());
+    }
+}
+
+void Codec<Bytes>::Write(const Bytes& value, const Writer& writer) {
+    writer.Put(ToBase64(value));
 }
 
 } // namespace Engine

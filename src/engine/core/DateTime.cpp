@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Reader.h"
 
 namespace Engine {
 namespace {
@@ -93,6 +94,17 @@ std::string DateTime::ToString() const {
     const std::chrono::year_month_day date = FIRST_DAY + std::chrono::days(m_Ticks / TimeSpan::TICKS_PER_DAY);
     return fmt::format("{:04}-{:02}-{:02}T{}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                        static_cast<unsigned>(date.day()), TimeOfDayText(m_Ticks));
+}
+
+void Codec<DateTime>::Read(DateTime& value, const Reader& reader) {
+    const std::optional<DateTime> read = DateTime::TryParse(reader.AsText());
+    if (!read)
+        reader.Fail("expected a date such as 2030-01-01T12:00:00");
+    value = *read;
+}
+
+void Codec<DateTime>::Write(const DateTime& value, const Writer& writer) {
+    writer.Put(value.ToString());
 }
 
 } // namespace Engine

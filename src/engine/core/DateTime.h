@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/CodecFwd.h"
+
 namespace Engine {
 
 /// A signed length of time, in ticks of 100 ns.
@@ -57,6 +59,13 @@ public:
 
 private:
     int64_t m_Ticks = 0;
+};
+
+/// Written as its text.
+template <>
+struct Codec<DateTime> {
+    static void Read(DateTime& value, const Reader& reader);
+    static void Write(const DateTime& value, const Writer& writer);
 };
 
 } // namespace Engine

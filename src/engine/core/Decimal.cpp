@@ -11,6 +11,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Reader.h"
+#include "engine/core/Value.h"
 
 // Intermediate results are 128 bits wide. One that had to be cut short is made odd: it is then never taken for an
 // exact half when Fit drops its last digits, so the two roundings give what a single one would.
@@ -228,6 +230,26 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     Wide right = b.m_Coefficient;
     AlignEither(left, a.m_Scale, right, b.m_Scale);
     return left <=> right;
+}
+
+void Codec<Decimal>::Read(Decimal& value, const Reader& reader) {
+    const std::optional<Decimal> read =
+        Decimal::TryParse(reader.isText() ? reader.AsText() : fmt::to_string(reader.AsDouble()));
+    if (!read)
+        reader.Fail("expected a decimal number");
+    value = *read;
+}
+
+void Codec<Decimal>::Write(const Decimal& value, const Writer& writer) {
+    writer.Put(value.ToString());
+}
+
+Value Codec<Decimal>::ToValue(const Decimal& value) {
+    return value.ToFloat();
+}
+
+Decimal Codec<Decimal>::FromValue(const Value& value) {
+    return value.Is<float>() ? Decimal::FromFloat(value.Get<float>()) : Decimal::Parse(value.ToString());
 }
 
 } // namespace Engine

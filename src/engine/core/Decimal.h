@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/CodecFwd.h"
+
 namespace Engine {
 
 /// An exact base-10 number: a signed 96-bit coefficient over a power of ten from 0 to 28.
@@ -62,6 +64,15 @@ private:
 
     __int128 m_Coefficient = 0;
     int m_Scale = 0;
+};
+
+/// A number in content, taken exactly as it is written; a float in a `Value`.
+template <>
+struct Codec<Decimal> {
+    static void Read(Decimal& value, const Reader& reader);
+    static void Write(const Decimal& value, const Writer& writer);
+    static Value ToValue(const Decimal& value);
+    static Decimal FromValue(const Value& value);
 };
 
 /// Lets fmt print a Decimal.

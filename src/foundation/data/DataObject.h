@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Base64.h"
+#include "foundation/data/IData.h"
+
+namespace QuilloTools {
+
+/// A record that ships as an asset. A plain one is a template for run-time records.
+class DataObject : public Asset, public IData {
+public:
+    static void Describe(TypeBuilder<DataObject>& type);
+
+    Fields& fields() override { return m_Fields; }
+
+protected:
+    Fields m_Fields;
+};
+
+/// A piece of the player data. The asset gives the defaults, and saved literals replace them.
+class SingletonDataObject : public DataObject {
+public:
+    static void Describe(TypeBuilder<SingletonDataObject>& type);
+
+    /// A damaged saved entry is logged and leaves the defaults.
+    void Load();
+    void Save() const;
+    /// Goes back to the defaults as they were at the last `Load`.
+    void Reset() { m_Fields = m_OriginField; }
+
+    Bytes ToBytes() const;
+    /// Applies all of the bytes, or throws ContentError and applies nothing.
+    void LoadFromBytes(std::span<const uint8_t> bytes);
+
+    bool isSync = false;
+
+private:
+    bool m_IsSaved = false;
+    Fields m_OriginField;
+};
+
+} // namespace QuilloTools
