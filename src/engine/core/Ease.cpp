@@ -3,10 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Codec.h"
+
 namespace Engine {
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float PI = std::numbers::pi_v<float>;
 
 // Each family is given by its "in" shape; "out" and "in-out" are mirror images of it.
 using Shape = float (*)(float);
@@ -28,7 +30,7 @@ float Cubic(float t) {
 }
 
 float Sine(float t) {
-    return 1 - std::cos(t * Pi / 2);
+    return 1 - std::cos(t * PI / 2);
 }
 
 float Expo(float t) {
@@ -42,7 +44,7 @@ float Back(float t) {
 
 float Elastic(float t) {
     constexpr float period = 0.3f;
-    return Expo(t) * std::cos((t - 1) * 2 * Pi / period);
+    return Expo(t) * std::cos((t - 1) * 2 * PI / period);
 }
 
 /// Four parabolic hops, each half as long and a quarter as high as the next.
@@ -74,7 +76,7 @@ struct NamedShape {
 
 /// In the order of the enumeration.
 // clang-format off
-constexpr NamedShape Shapes[] = {
+constexpr NamedShape SHAPES[] = {
     {"linear", Linear},     {"step", Step},
     {"inQuad", Quad},       {"outQuad", Out<Quad>},       {"inOutQuad", InOut<Quad>},
     {"inCubic", Cubic},     {"outCubic", Out<Cubic>},     {"inOutCubic", InOut<Cubic>},
@@ -85,7 +87,7 @@ constexpr NamedShape Shapes[] = {
     {"inBounce", Bounce},   {"outBounce", Out<Bounce>},   {"inOutBounce", InOut<Bounce>},
 };
 // clang-format on
-static_assert(std::size(Shapes) == static_cast<size_t>(Ease::InOutBounce) + 1);
+static_assert(std::size(SHAPES) == static_cast<size_t>(Ease::InOutBounce) + 1);
 
 } // namespace
 
@@ -94,15 +96,14 @@ float EvaluateEase(Ease ease, float progress) {
         return 0;
     if (progress >= 1)
         return 1;
-    return Shapes[static_cast<size_t>(ease)].shape(progress);
+    return SHAPES[static_cast<size_t>(ease)].shape(progress);
 }
 
-std::optional<Ease> TryParseEase(std::string_view name) {
-    for (size_t i = 0; i < std::size(Shapes); ++i) {
-        if (Shapes[i].name == name)
-            return static_cast<Ease>(i);
-    }
-    return std::nullopt;
+EnumNames NamesOf(Ease) {
+    EnumNames names;
+    for (const NamedShape& shape : SHAPES)
+        names.emplace_back(shape.name, static_cast<Ease>(names.size()));
+    return names;
 }
 
 } // namespace Engine

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <vector>
 
 namespace Engine {
+
+struct EnumName;
 
 /// The shape of a movement from one value to another. Content writes them as "linear", "outQuad" and so on.
 enum class Ease {
@@ -35,6 +36,6 @@ enum class Ease {
 /// Exactly 0 at a progress of 0 or less and exactly 1 from 1 on; the Back and Elastic eases overshoot in between.
 float EvaluateEase(Ease ease, float progress);
 
-std::optional<Ease> TryParseEase(std::string_view name);
+std::vector<EnumName> NamesOf(Ease);
 
 } // namespace Engine
