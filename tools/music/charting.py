@@ -15,7 +15,7 @@ BEFORE_MULTI = 0.25
 AFTER_MULTI = 0.45
 AROUND_BLOCK = 0.3
 AROUND_ITEM = 0.2
-AROUND_TWIN = 0.16
+AROUND_TWIN = 0.15
 STILL_AIRBORNE = 0.3
 SURELY_LANDED = 1.0
 BOSS_ENTRANCE = 3.5
@@ -50,6 +50,7 @@ class Arranger:
         self._place_blocks()
         self._hide_notes()
         self._place_items()
+        self._place_hearts()
         self._announce_boss()
         return self.entries
 
@@ -70,11 +71,6 @@ class Arranger:
         """The other entries that come closer to this one than the given seconds."""
         start, end = entry.step - self._steps(before), entry.end + self._steps(after)
         return [other for other in self.entries if other is not entry and other.end > start and other.step < end]
-
-    def _previous(self, step):
-        """Everything that ends last before the step."""
-        last = max((entry.end for entry in self.entries if entry.end < step), default=None)
-        return [entry for entry in self.entries if entry.end == last]
 
     def _remove(self, unwanted):
         self.entries = [entry for entry in self.entries if entry not in unwanted]
@@ -166,17 +162,19 @@ class Arranger:
             last_weapon, last_step = weapon, entry.step
 
     def _place_blocks(self):
-        """At most one in two bars, opposite a note whose hit dodges it. Blocks on the ground come first."""
+        """At most one in a few bars, opposite a note whose hit dodges it. Blocks on the ground come first."""
         taken = set()
         for entry in sorted(self._of(*ENEMIES, *SHOTS), key=lambda entry: entry.lane != AIR):
-            bars = entry.step // (2 * self.score.bar_steps)
-            if bars in taken or self.score.section_at(entry.step).energy == 1 or (entry.lane == GROUND and self.level < 4):
+            bars = entry.step // ((2 if self.level > 3 else 4) * self.score.bar_steps)
+            is_quiet = self.score.section_at(entry.step).energy == 1
+            if bars in taken or is_quiet or (entry.lane == GROUND and self.level < 4):
                 continue
             near = self._near(entry, AROUND_BLOCK, AROUND_BLOCK)
             if any(other.lane != entry.lane or other.value not in (*ENEMIES, *SHOTS) for other in near):
                 continue
             taken.add(bars)
-            self.entries.append(Entry(entry.step, 1 - entry.lane, bms.BOSS_BLOCK if entry.value in SHOTS else bms.BLOCK))
+            value = bms.BOSS_BLOCK if entry.value in SHOTS else bms.BLOCK
+            self.entries.append(Entry(entry.step, 1 - entry.lane, value))
 
     def _hide_notes(self):
         for entry in self._of(*ENEMIES):
@@ -184,31 +182,51 @@ class Arranger:
             if is_ghostly and self.level > 1 and entry.step % (2 * self.score.beat_steps) == 0:
                 entry.value = bms.HIDDEN
 
-    def _resting_lane(self, step):
+    def _resting_lane(self, step, ignored):
         """The lane that the runner is in at the step without doing anything, or None when that is uncertain."""
-        previous = self._previous(step)
-        since = self.score.seconds(step - previous[0].end) if previous else math.inf
+        earlier = [entry for entry in self.entries if entry.end < step and entry not in ignored]
+        last = max((entry.end for entry in earlier), default=-math.inf)
+        previous = [entry for entry in earlier if entry.end == last]
+        since = self.score.seconds(step - last)
         if since >= SURELY_LANDED:
             return GROUND
         lanes = {entry.lane for entry in previous}
         if lanes == {AIR} and previous[0].value in (*ENEMIES, *SHOTS) and since <= STILL_AIRBORNE:
             return AIR
-        return GROUND if lanes == {GROUND} and previous[0].value not in bms.MULTIS else None
+        return GROUND if lanes == {GROUND} and previous[0].value not in (*bms.MULTIS, *bms.CHARGES) else None
+
+    def _is_backing(self, entry):
+        return entry.value in ENEMIES and self.cues[entry.step].source not in ("tune", "fill")
+
+    def _try_item(self, step, may_displace):
+        """Puts a music item in the runner's way, if need be in place of enemies that are no part of the tune."""
+        item = Entry(step, GROUND, bms.MUSIC_ITEM)
+        displaced = self._near(item, AROUND_ITEM, AROUND_ITEM)
+        if not all(may_displace and self._is_backing(entry) for entry in displaced):
+            return False
+        if any(entry.value in bms.BLOCKS for entry in self._near(item, AROUND_BLOCK, AROUND_BLOCK)):
+            return False
+        item.lane = self._resting_lane(step, displaced)
+        if item.lane is None:
+            return False
+        self._remove(displaced)
+        self.entries.append(item)
+        return True
 
     def _place_items(self):
-        """Music items pick up spare sounds, one in a bar; a heart comes before the boss, another rides on its eve."""
-        items = {}
+        """Music items pick up spare sounds in calm bars and at the ends of phrases, one in a bar."""
+        filled = set()
         for step in sorted({cue.step for cue in rhythm.all_cues(self.score)}):
             bar = step // self.score.bar_steps
-            is_calm = self.score.section_at(step).energy <= 2 or self._bar_in_section(step) % 4 == 3
-            item = Entry(step, self._resting_lane(step), bms.MUSIC_ITEM)
-            if bar in items or not is_calm or item.lane is None or self._near(item, AROUND_ITEM, AROUND_ITEM):
-                continue
-            if not any(other.value in (bms.BLOCK, bms.BOSS_BLOCK) for other in self._near(item, AROUND_BLOCK, AROUND_BLOCK)):
-                items[bar] = item
-        self.entries += items.values()
-        if items:
-            min(items.values(), key=lambda item: abs(item.step - self.score.length / 2)).value = bms.HEART
+            is_calm = self.score.section_at(step).energy <= 2
+            if bar not in filled and (is_calm or self._bar_in_section(step) % 4 == 3):
+                if self._try_item(step, may_displace=is_calm and bar % 2 == 1 and self.level > 2):
+                    filled.add(bar)
+
+    def _place_hearts(self):
+        """One lies in the middle of the song, and one rides on the last enemy before the boss."""
+        if items := self._of(bms.MUSIC_ITEM):
+            min(items, key=lambda item: abs(item.step - self.score.length / 2)).value = bms.HEART
         boss_start = next(section.start for section in self.score.sections if section.lines.get("boss"))
         [entry for entry in self._of(*ENEMIES) if entry.step < boss_start][-1].carries_heart = True
 

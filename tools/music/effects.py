@@ -35,8 +35,9 @@ def _sparkle(seconds, start, end, count):
 def _phrase(instrument, names, gap, last=0.3):
     """Notes a gap apart, of which the last is held. "c4+e4" is a chord and "r" a rest."""
     words = names.split()
+    held = [gap] * (len(words) - 1) + [last]
     notes = [
-        delayed(instruments.play(instrument, harmony.pitch(name), last if index == len(words) - 1 else gap), index * gap)
+        delayed(instruments.play(instrument, harmony.pitch(name), held[index]), index * gap)
         for index, word in enumerate(words)
         for name in word.split("+")
         if name != "r"
@@ -76,13 +77,15 @@ def _key_sounds():
 
 def _short_sounds():
     """name: (sound, peak)"""
+    ignition = layered(thump(260, 55, 0.1), _whoosh(0.6, 700, 9000), _sparkle(0.45, 1500, 4800, 9))
+    bubbles = layered(thump(300, 900, 0.035), delayed(thump(450, 1400, 0.04), 0.07), 0.5 * _glint(3000, 0.09))
     return {
         "char_common_empty_atk": (_whoosh(0.11, 3200, 700), 0.22),
         "char_common_empty_jump": (_whoosh(0.15, 600, 3800), 0.22),
-        "char_common_fever": (_in_hall(layered(thump(260, 55, 0.1), _whoosh(0.6, 700, 9000), _sparkle(0.45, 1500, 4800, 9))), 0.55),
+        "char_common_fever": (_in_hall(ignition), 0.55),
         "char_common_hurt": (np.tanh(3 * layered(thump(330, 70, 0.05), burst(200, 1500, 0.05))), 0.42),
         "char_common_die": (_in_hall(layered(thump(700, 45, 0.22), 0.7 * _whoosh(0.8, 4000, 200))), 0.55),
-        "sfx_hp": (layered(thump(300, 900, 0.035), delayed(thump(450, 1400, 0.04), 0.07), 0.5 * _glint(3000, 0.09)), 0.38),
+        "sfx_hp": (bubbles, 0.38),
         "sfx_score": (_sparkle(0.07, 2500, 3700, 2), 0.32),
         "sfx_skill": (layered(0.5 * _whoosh(0.25, 1500, 8000), _sparkle(0.2, 2000, 4200, 4)), 0.32),
         "sfx_boss_in": (_in_hall(layered(thump(150, 42, 0.25), 0.6 * _whoosh(1.0, 1800, 150))), 0.5),

@@ -4,6 +4,7 @@ Every choice depends only on the music of its own bar and section, so patterns r
 """
 
 import statistics
+from collections import Counter
 from dataclasses import dataclass
 
 from bms import AIR, GROUND
@@ -11,6 +12,7 @@ from bms import AIR, GROUND
 EASY, HARD, MASTER = 1, 2, 3
 FIRST_NOTE_SECONDS = 2.5
 SAME_LANE_SECONDS = 0.14
+SWUNG_GAP_SECONDS = 0.15  # the short half of a swung beat, without which such a tune is lost
 BACKING_GAP_SECONDS = 0.16  # only the tune and the fills come faster
 
 # By level, from 1: the closest that two notes come.
@@ -25,7 +27,10 @@ APPETITE = {
     HARD: {"tune": 9, "beat": 3, "fill": 4, "bass": 1},
     MASTER: {"tune": 12, "beat": 4, "fill": 8, "bass": 2, "colour": 0},
 }
-BEAT_DRUMS = {"kick": GROUND, "snare": AIR, "clap": AIR, "rim": AIR, "high-tom": AIR, "mid-tom": GROUND, "low-tom": GROUND}
+BEAT_DRUMS = {
+    **dict.fromkeys(("kick", "mid-tom", "low-tom"), GROUND),
+    **dict.fromkeys(("snare", "clap", "rim", "high-tom"), AIR),
+}
 
 
 @dataclass
@@ -76,23 +81,30 @@ def _suits_easy(score, cue, level):
     return cue.source == "tune" and cue.step % score.beat_steps == 2 and (level > 2 or cue.length >= score.beat_steps)
 
 
+def _bar_budget(score, step, level):
+    per_second = (0.95 + 0.53 * level) * DENSITY[score.section_at(step).energy - 1]
+    return round(per_second * score.seconds(score.bar_steps))
+
+
 def choose(score, rank):
     """Fills each bar with its most wanted cues, up to the level's density."""
     level = score.levels[rank - 1]
     appetite = APPETITE[rank]
-    cues = [cue for cue in all_cues(score) if cue.source in appetite and (rank > EASY or _suits_easy(score, cue, level))]
+    cues = [cue for cue in all_cues(score) if cue.source in appetite]
+    if rank == EASY:
+        cues = [cue for cue in cues if _suits_easy(score, cue, level)]
     cues.sort(key=lambda cue: -appetite[cue.source] - _metric_weight(score, cue.step) - min(cue.length, 8) / 4)
+    closest = GAP_SECONDS[level - 1] if rank == EASY or level < 4 else min(GAP_SECONDS[level - 1], SWUNG_GAP_SECONDS)
     chosen = []
-    for start in range(0, score.length, score.bar_steps):
-        per_second = (0.95 + 0.53 * level) * DENSITY[score.section_at(start).energy - 1]
-        budget = round(per_second * score.seconds(score.bar_steps))
-        earlier = len(chosen)
-        for cue in (cue for cue in cues if start <= cue.step < start + score.bar_steps):
-            leads = cue.source in ("tune", "fill")
-            gap = max(GAP_SECONDS[level - 1], 0 if leads else BACKING_GAP_SECONDS)
-            has_room = len(chosen) - earlier < budget * (1.5 if leads and rank > EASY else 1)
-            if has_room and all(score.seconds(abs(cue.step - other.step)) >= gap for other in chosen):
-                chosen.append(cue)
+    counts = Counter()
+    for cue in cues:
+        bar = cue.step // score.bar_steps
+        leads = cue.source in ("tune", "fill")
+        gap = closest if leads else max(GAP_SECONDS[level - 1], BACKING_GAP_SECONDS)
+        has_room = counts[bar] < _bar_budget(score, cue.step, level) * (1.5 if leads and rank > EASY else 1)
+        if has_room and all(score.seconds(abs(cue.step - other.step)) >= gap for other in chosen):
+            chosen.append(cue)
+            counts[bar] += 1
     return _shared_between_hands(score, sorted(chosen, key=lambda cue: cue.step))
 
 
