@@ -1,0 +1,18 @@
+#!/usr/bin/env python3
+"""Redraws the game's pictures and skeletons into content/AssetBundles. It needs nothing but Python."""
+
+import sys
+
+sys.dont_write_bytecode = True
+
+import bosses
+import couriers
+import effects
+import elfins
+import notes
+import stages
+import stills
+
+if __name__ == "__main__":
+    for subject in (couriers, elfins, notes, bosses, stages, effects, stills):
+        subject.draw()
