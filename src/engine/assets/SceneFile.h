@@ -14,8 +14,8 @@ namespace Engine {
 /// {"objects": [...]}
 std::vector<Ref<GameObject>> BuildScene(const Json& document, std::string_view source);
 
-/// One object with its children.
-Ref<GameObject> BuildTemplate(const Json& document, std::string_view source);
+/// One object with its children. A `name` that is given replaces the one written.
+Ref<GameObject> BuildTemplate(const Json& document, std::string_view source, std::string_view name = {});
 
 /// {"kind": ...}
 Ref<Asset> BuildAsset(const Json& document, std::string_view source, std::string name);

@@ -13,6 +13,9 @@ namespace Engine {
 template <class T>
 struct Codec;
 
+/// The key under which an included record carries the name of its file, for error messages.
+inline constexpr std::string_view INCLUDED_FROM_KEY = "$from";
+
 /// Turns the names in a content file into what they name. Both throw an `Error` that says what is wrong.
 class ReferenceResolver {
 public:
@@ -24,6 +27,7 @@ public:
 /// One place in a content file or a saved entry. Every mismatch throws a ContentError naming the file and the place.
 class Reader {
 public:
+    /// The place of a whole document is its source's name followed by ": ".
     Reader(const Json& json, std::string place, const ReferenceResolver* resolver = nullptr);
 
     bool isNull() const;

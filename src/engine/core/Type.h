@@ -79,7 +79,7 @@ public:
     const std::vector<const Type*>& bases() const { return m_Bases; }
 
     bool Is(const Type& other) const;
-    bool IsInstance(const Object& object) const { return m_IsInstance && m_IsInstance(object); }
+    bool IsInstance(const Object& object) const { return m_IsInstance && m_IsInstance(&object); }
 
     bool canCreate() const { return m_Create != nullptr; }
     Ref<Object> Create() const;
@@ -106,7 +106,7 @@ private:
     std::vector<Field> m_Fields;
     std::vector<Property> m_Properties;
     std::vector<Method> m_Methods;
-    bool (*m_IsInstance)(const Object&) = nullptr;
+    bool (*m_IsInstance)(const Object*) = nullptr;
     Ref<Object> (*m_Create)() = nullptr;
     ShorthandReader m_Shorthand = nullptr;
 };
@@ -120,15 +120,15 @@ public:
     static std::vector<const Type*> All();
 
     /// The description of a C++ type; an empty one until the type is registered.
-    static Type& Slot(const std::type_info& info, bool (*isInstance)(const Object&) = nullptr);
+    static Type& Slot(const std::type_info& info, bool (*isInstance)(const Object*) = nullptr);
     /// Gives the type its name. False when it has it already; throws when another type does.
     static bool Name(Type& type, std::string_view name);
 };
 
 template <class T>
 Type& TypeOf() {
-    static Type& type =
-        TypeRegistry::Slot(typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; });
+    constexpr auto isInstance = [](const Object* object) { return dynamic_cast<const T*>(object) != nullptr; };
+    static Type& type = TypeRegistry::Slot(typeid(T), isInstance);
     return type;
 }
 

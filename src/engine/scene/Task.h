@@ -17,6 +17,8 @@
 //     StartTask(Flicker());
 //
 // Take a task's arguments by value, and never make a capturing lambda a coroutine: its captures die at the first wait.
+// Inside a `co_await` expression, capture by reference and build no aggregates that own something: GCC 12 destroys
+// such temporaries twice.
 
 namespace Engine {
 
@@ -38,8 +40,15 @@ Wait WaitFixedStep();
 /// Scaled time.
 Wait WaitSeconds(float seconds);
 Wait WaitRealSeconds(float seconds);
+
 /// Tested once a frame, from the next frame on.
-Wait WaitUntil(std::function<bool()> condition);
+template <class Condition>
+Wait WaitUntil(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition> ||
+                      std::is_same_v<Condition, std::function<bool()>>,
+                  "Capture by reference: a task's locals outlast its waits");
+    return {TaskMoment::Frame, std::forward<Condition>(condition)};
+}
 
 /// A coroutine that has not begun. Start it with `Component::StartTask`, or await it from another task.
 class [[nodiscard]] Task {
@@ -110,6 +119,7 @@ public:
     /// An exception ends the task and is logged.
     static TaskHandle Start(Task task);
 
+    static void BeginFrame();
     /// Resumes the tasks whose wait is over, in the order in which they were started.
     static void Resume(TaskMoment moment);
     static void StopAll();

@@ -1,0 +1,91 @@
+#include "engine/core/Json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Serialiser.h"
+
+namespace Engine {
+namespace {
+
+/// A first pass that builds nothing and stops at nesting too deep for the recursive code that follows.
+class DepthCheck {
+public:
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool key(std::string&) { return true; }
+    bool start_object(std::size_t) { return Enter(); }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) { return Enter(); }
+    bool end_array() { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) {
+        m_Problem = error.what();
+        return false;
+    }
+
+    [[noreturn]] void Fail(std::string_view source) const {
+        throw ContentError(fmt::format("{}: {}", source, m_Problem));
+    }
+
+private:
+    static constexpr int MAX_DEPTH = 128;
+
+    bool Enter() { return ++m_Depth <= MAX_DEPTH; }
+    bool Leave() { return --m_Depth >= 0; }
+
+    int m_Depth = 0;
+    std::string m_Problem = "it is nested too deeply";
+};
+
+/// The decoder recurses on each opening of a text or byte string of unknown length, before any check sees it.
+/// We never write those.
+bool HasEndlessStringNesting(std::span<const std::uint8_t> bytes) {
+    constexpr int longestRun = 1024;
+    int run = 0;
+    for (const std::uint8_t byte : bytes) {
+        run = byte == 0x5f || byte == 0x7f ? run + 1 : 0;
+        if (run > longestRun)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Json ParseJson(std::string_view text, std::string_view source) {
+    constexpr bool allowComments = true;
+    const char* end = text.data() + text.size();
+    DepthCheck check;
+    if (!Json::sax_parse(text.data(), end, &check, Json::input_format_t::json, true, allowComments))
+        check.Fail(source);
+    return Json::parse(text.data(), end, nullptr, true, allowComments);
+}
+
+Json ParseCbor(std::span<const std::uint8_t> bytes, std::string_view source) {
+    const char* begin = reinterpret_cast<const char*>(bytes.data());
+    const char* end = begin + bytes.size();
+    DepthCheck check;
+    if (HasEndlessStringNesting(bytes) || !Json::sax_parse(begin, end, &check, Json::input_format_t::cbor))
+        check.Fail(source);
+    return Json::from_cbor(begin, end);
+}
+
+std::vector<std::uint8_t> Detail::EncodeWith(const std::function<void(const Writer&)>& write) {
+    Json document;
+    write(Writer(document));
+    return Json::to_cbor(document);
+}
+
+void Detail::DecodeWith(std::span<const std::uint8_t> bytes, std::string_view source,
+                        const std::function<void(const Reader&)>& read) {
+    const Json document = ParseCbor(bytes, source);
+    read(Reader(document, fmt::format("{}: ", source)));
+}
+
+} // namespace Engine
