@@ -1,8 +1,10 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/List.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/graphics/GraphicsTypes.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -29,6 +31,8 @@ void RegisterCoreTypes() {
 
 void RegisterEngineTypes() {
     RegisterCoreTypes();
+    RegisterAudioTypes();
+    RegisterGraphicsTypes();
 }
 
 } // namespace Engine
