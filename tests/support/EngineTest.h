@@ -5,11 +5,12 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/headless/HeadlessHost.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
 
-/// One run of the engine with no host, on a clock that the test turns.
+/// One run of the engine on a clock that the test turns.
 /// The test fails if an error is logged that it does not take.
 class EngineTest : public testing::Test {
 protected:
@@ -19,6 +20,9 @@ protected:
     void RunFrames(int count = 1);
     /// Whole frames, until that much time has passed.
     void RunFor(double seconds);
+
+    /// For the wall clock, alerts and sound. A test lets time pass either through it or through the calls above.
+    HeadlessHost& host() { return m_Host; }
 
     /// Puts one object, written as in a content file, in the world.
     Handle<GameObject> Spawn(std::string_view json);
@@ -36,6 +40,7 @@ protected:
     double m_Now = 0;
 
 private:
+    HeadlessHost m_Host;
     std::vector<std::string> m_Log[3];
     Log::Sink m_PreviousSink;
     std::filesystem::path m_Folder;

@@ -88,8 +88,11 @@ void AudioSource::PlayOneShot(const Ref<AudioClip>& clip) {
     if (!clip || !canPlay())
         return;
     std::erase_if(m_OneShots, [](const OneShot& shot) { return shot.endsAt <= Now(); });
-    const Mixer::VoiceId voice = Service<Mixer>().Play(clip->Decode(), SettingsFor(false));
-    m_OneShots.push_back({voice, Now() + static_cast<Milliseconds>(std::ceil(clip->length() * 1000))});
+    Mixer& mixer = Service<Mixer>();
+    const Mixer::VoiceId voice = mixer.Play(clip->Decode(), SettingsFor(false));
+    // In a slow frame the mixer is well ahead of the clock, and the sound starts where the mixer is.
+    const Milliseconds start = std::max(Now(), mixer.sampleClock() * 1000 / Mixer::SAMPLE_RATE);
+    m_OneShots.push_back({voice, start + static_cast<Milliseconds>(std::ceil(clip->length() * 1000))});
 }
 
 bool AudioSource::isPlaying() const {

@@ -6,8 +6,7 @@
 namespace Engine::Time {
 
 double time() {
-    const Clocks& clocks = Service<Clocks>();
-    return clocks.inFixedStep ? clocks.fixed : clocks.scaled;
+    return Service<Clocks>().scaled;
 }
 
 float deltaTime() {

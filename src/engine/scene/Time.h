@@ -8,6 +8,8 @@ struct Clocks {
     double unscaled = 0;
     double scaled = 0;
     double fixed = 0;
+    /// When, on the host's clock, the last fixed step fell due.
+    double lastStep = 0;
     /// Nominal before the first frame, because loops made during start-up keep the step that they see.
     float unscaledDelta = 1.0f / 70;
     float scaledDelta = 1.0f / 70;
@@ -19,8 +21,9 @@ struct Clocks {
 
 namespace Time {
 
-/// Scaled time; inside a fixed step, that step's time and length.
+/// Scaled time.
 double time();
+/// The frame's scaled length; inside a fixed step, the step's.
 float deltaTime();
 
 /// The frames' clamped lengths without the time scale.
@@ -30,6 +33,7 @@ float unscaledDeltaTime();
 /// The host's clock at the start of this frame. It runs on through stalls.
 double realtimeSinceStartup();
 
+/// The fixed steps' lengths, summed. The time scale does not touch them.
 double fixedTime();
 float fixedDeltaTime();
 void setFixedDeltaTime(float seconds);
@@ -38,6 +42,7 @@ bool inFixedStep();
 float timeScale();
 void setTimeScale(float scale);
 
+/// Grows with each frame, and with each fixed step in which the touches change.
 int frameCount();
 
 } // namespace Time

@@ -64,10 +64,19 @@ DateTime ReadWallClock() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, second};
 }
 
+std::filesystem::path FindFolderNearProgram(const char* name) {
+    const SdlMemory<char> program(SDL_GetBasePath(), SDL_free);
+    for (std::filesystem::path at = program ? program.get() : ""; at.has_relative_path(); at = at.parent_path()) {
+        if (std::filesystem::is_directory(at / name))
+            return at / name;
+    }
+    throw Error(fmt::format("There is no folder \"{}\" beside the program or above it", name));
+}
+
 std::filesystem::path UserFolder(const char* programName) {
     const SdlMemory<char> path(SDL_GetPrefPath("", programName), SDL_free);
     if (!path)
-        throw Error(fmt::format("There is no folder to save in (name one with --saves): {}", SDL_GetError()));
+        throw Error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
     return path.get();
 }
 

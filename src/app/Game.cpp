@@ -1,0 +1,69 @@
+#include "app/Game.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Preferences.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Random.h"
+#include "engine/core/Service.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/desktop/DesktopSystem.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace GameLogic {
+
+using namespace Engine;
+
+namespace {
+
+/// The air lane is the left half of the screen in one layout and the upper half in the other, so a touch in the upper
+/// left quarter is air in both, and one in the lower right quarter is ground.
+void BindLaneKeys() {
+    Input& input = Service<Input>();
+    for (const Key key : {Key::D, Key::F})
+        input.BindKeyToTouch(key, {0.45f, 0.55f});
+    for (const Key key : {Key::J, Key::K})
+        input.BindKeyToTouch(key, {0.55f, 0.45f});
+}
+
+} // namespace
+
+Game::Game(const GameOptions& options) {
+    try {
+        Start(options);
+    } catch (...) {
+        FrameLoop::Shutdown();
+        throw;
+    }
+}
+
+Game::~Game() {
+    Service<Application>().onQuit.RaiseGuarded("Quitting");
+    FrameLoop::Shutdown();
+}
+
+void Game::RegisterTypes() {
+    RegisterEngineTypes();
+}
+
+void Game::Start(const GameOptions& options) {
+    RegisterTypes();
+    Service<Random>().Seed(options.seed);
+
+    AssetStore& assets = Service<AssetStore>();
+    assets.Open(options.contentFolder.empty() ? FindFolderNearProgram("content") : options.contentFolder);
+    if (!assets.FindFile(options.firstScene, TypeOf<SceneAsset>()))
+        throw ContentError(fmt::format("{} has no scene \"{}\"", assets.contentFolder().string(), options.firstScene));
+    if (!options.savesFolder.empty())
+        Service<Preferences>().Open(options.savesFolder);
+
+    JoinLayers(options);
+    assets.LoadScene(options.firstScene);
+}
+
+void Game::JoinLayers([[maybe_unused]] const GameOptions& options) {
+    BindLaneKeys();
+}
+
+} // namespace GameLogic

@@ -1,0 +1,16 @@
+#pragma once
+
+// The driver's commands, a file to each topic. The driver's constructor calls each of these once the game has started.
+
+namespace Drive {
+
+class Driver;
+
+/// wait, stall, at, until scene
+void AddTimeCommands(Driver& driver);
+/// key, touch
+void AddInputCommands(Driver& driver);
+/// shot, focus, answer, until quit
+void AddPlatformCommands(Driver& driver);
+
+} // namespace Drive
