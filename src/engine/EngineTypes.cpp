@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/List.h"
@@ -33,6 +34,7 @@ void RegisterEngineTypes() {
     RegisterCoreTypes();
     RegisterAudioTypes();
     RegisterGraphicsTypes();
+    RegisterAnimationTypes();
 }
 
 } // namespace Engine

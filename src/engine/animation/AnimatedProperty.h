@@ -16,6 +16,8 @@ struct PropertyPath {
 
     /// Throws FormatError.
     static PropertyPath Parse(std::string_view text);
+    /// The same for a text found at `reader`, whose place a failure names.
+    static PropertyPath Read(const Reader& reader, std::string_view text);
 
     std::string text;
     std::string object;
@@ -30,8 +32,11 @@ struct AnimatedNumbers {
     static AnimatedNumbers Read(const Reader& reader);
     static bool CanRead(const Reader& reader);
 
+    /// `rest`, with these numbers in place of its first ones.
+    Vec4 Over(Vec4 rest) const;
+
     Vec4 values{0};
-    /// How many were given. One number stands for all of a vector; otherwise the missing ones stay at rest.
+    /// How many were given; a lone number stands for all four.
     int count = 0;
 };
 

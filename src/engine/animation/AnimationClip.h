@@ -15,7 +15,7 @@ public:
     struct Track {
         PropertyPath path;
         Keys<Vec4> numbers;
-        int numberCount = 0;
+        int numberCount = 4; ///< How many of the four every key gives.
         Keys<Value> steps;
     };
 

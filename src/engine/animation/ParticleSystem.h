@@ -63,8 +63,8 @@ public:
     void Clear();
 
     /// Emitting, or with particles still alive, and not paused.
-    bool isPlaying() const { return !m_IsPaused && (m_IsEmitting || !m_Particles.empty()); }
-    bool isPaused() const { return m_IsPaused; }
+    bool isPlaying() const { return !isPaused() && (m_IsEmitting || !m_Particles.empty()); }
+    bool isPaused() const { return m_Hold == Hold::Paused; }
     /// Moves the emitter within its duration; the bursts from there on are due again.
     void setTime(float seconds);
 
@@ -99,9 +99,14 @@ protected:
     void Animate(AnimationPass pass) override;
 
 private:
+    /// A resumed system may be told to play twice, by its parent and on its own; that must not fire a spent one again.
+    enum class Hold { None, Paused, JustResumed };
+
     template <class Action>
     void ForSelfAndChildren(Action action);
     void Start();
+
+    // In ParticleSimulation.cpp. `toSpace` leads from the object's own space to the one that the particles are in.
     void Simulate(float deltaTime);
     void Move(float deltaTime, const Affine& toSpace);
     void RunEmitter(float deltaTime, const Affine& toSpace);
@@ -148,13 +153,8 @@ private:
     float m_Time = 0;
     float m_Owed = 0; ///< The fraction of a particle that the rate has earned so far.
     bool m_IsEmitting = false;
-    bool m_IsPaused = false;
-    bool m_IsFrozen = false;
+    Hold m_Hold = Hold::None;
+    bool m_IsFrozen = false; ///< Disabled on an active object.
 };
-
-/// For steering particles. The zero vector stays zero.
-Vec2 SafeNormalize(Vec2 vector);
-/// Turns `from` towards `to` while its length changes evenly; `t` is clamped to 0..1.
-Vec2 Slerp(Vec2 from, Vec2 to, float t);
 
 } // namespace Engine

@@ -104,6 +104,7 @@ private:
     Pose m_OldPose;
     float m_FadeTime = 0;
     float m_FadeDuration = 0;
+    std::vector<Affine> m_BonesToWorld; ///< Scratch space for drawing.
 };
 
 } // namespace Engine

@@ -53,7 +53,7 @@ private:
 
     Tween m_Tween;
     std::function<void(float)> m_Show;
-    bool m_HasAutoPlayed = false;
+    bool m_HasStarted = false;
 };
 
 } // namespace Engine

@@ -9,8 +9,8 @@ namespace Engine {
 /// In content, [[0, "#ffb238"], [1, "#ff5d8f00"]] gives both; the long form has "colorKeys" and "alphaKeys".
 class Gradient : public Object {
 public:
-    using ColorKey = Key<Color>; ///< Its own alpha is ignored.
-    using AlphaKey = Key<float>;
+    using ColorKey = Keyframe<Color>; ///< Its own alpha is ignored.
+    using AlphaKey = Keyframe<float>;
 
     static void Describe(TypeBuilder<Gradient>& type);
 

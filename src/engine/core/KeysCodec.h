@@ -28,7 +28,7 @@ struct Codec<Keys<T>> {
     }
     static void Write(const Keys<T>& keys, const Writer& writer) {
         writer.MakeArray();
-        for (const Key<T>& key : keys) {
+        for (const Keyframe<T>& key : keys) {
             const Writer entry = writer.Append();
             entry.MakeArray();
             entry.Append().Write(key.time);
