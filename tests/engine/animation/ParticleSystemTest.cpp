@@ -10,7 +10,8 @@ using ParticleSystemTest = EngineTest;
 
 TEST_F(ParticleSystemTest, EmitsByRateAndBurstUpToItsLimit) {
     const auto system = Spawn(R"({"components": [{"kind": "ParticleSystem", "loop": true, "rate": 10,
-        "bursts": [[0, 1]], "lifetime": [50, 60], "maxParticles": 40}]})")->GetComponent<ParticleSystem>();
+        "bursts": [[0, 1]], "lifetime": [50, 60], "maxParticles": 40}]})")
+                            ->GetComponent<ParticleSystem>();
     system->SetBurstCount(0, 5);
     RunFor(1.55);
     EXPECT_EQ(system->particleCount(), 25);
@@ -25,7 +26,7 @@ TEST_F(ParticleSystemTest, EmitsByRateAndBurstUpToItsLimit) {
 
 TEST_F(ParticleSystemTest, ResumingEverySystemDoesNotFireASpentOneAgain) {
     const auto effect = Spawn(R"({"components": [{"kind": "ParticleSystem", "bursts": [[0, 3]], "lifetime": 2}],
-        "children": [{"components": [{"kind": "ParticleSystem", "bursts": [[0, 4]], "lifetime": 0.1}]}]})");
+        "children": [{"name": "Sparks", "components": [{"kind": "ParticleSystem", "bursts": [[0, 4]], "lifetime": 0.1}]}]})");
     const auto systems = effect->GetComponentsInChildren<ParticleSystem>();
     RunFor(1.5);
     systems[0]->Pause();
@@ -44,7 +45,8 @@ TEST_F(ParticleSystemTest, ResumingEverySystemDoesNotFireASpentOneAgain) {
 TEST_F(ParticleSystemTest, AFastParticleDiesOnPassingItsDestination) {
     const auto system = Spawn(R"({"position": [0, 100], "scale": 2, "children": [{"name": "Bar", "position": [55, 0]}],
         "components": [{"kind": "ParticleSystem", "bursts": [[0, 2]], "lifetime": 9, "speed": 1000, "direction": 0,
-        "spread": 0, "worldSpace": true, "destination": "Bar", "arrivalRadius": 1}]})")->GetComponent<ParticleSystem>();
+        "spread": 0, "worldSpace": true, "destination": "Bar", "arrivalRadius": 1}]})")
+                            ->GetComponent<ParticleSystem>();
     RunFrames();
     system->particles()[0].velocity = {0, 1};
     RunFrames(10);
