@@ -25,7 +25,6 @@ protected:
     void Init() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnDestroyed() override;
 
 private:
     void InitRegion();

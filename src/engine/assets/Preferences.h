@@ -20,6 +20,8 @@ public:
 
     /// Reads "preferences.json" in the folder. A file that can't be read is logged and set aside under another name.
     void Open(const std::filesystem::path& folder);
+    /// Empty until it is opened.
+    std::filesystem::path folder() const { return m_File.parent_path(); }
 
     bool HasKey(std::string_view key) const { return m_Entries.contains(key); }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

@@ -18,6 +18,9 @@ public:
     float orthographicSize() const { return m_OrthographicSize; }
     void setOrthographicSize(float size) { m_OrthographicSize = size; }
 
+    float minAspect() const { return m_MinAspect; }
+    void setMinAspect(float aspect) { m_MinAspect = aspect; }
+
     /// The width and height that are really seen, in world units.
     Vec2 viewSize() const;
 

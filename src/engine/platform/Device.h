@@ -13,6 +13,7 @@ struct Device {
     int processorFrequency = 3000; ///< MHz; 0 when unknown.
     int graphicsMemorySize = 2048; ///< MB.
     bool isEarphoneOn = false;     ///< A desktop cannot tell, and says no.
+    bool isOnline = true;          ///< A desktop does not ask, and leaves that to the browser.
 };
 
 } // namespace Engine

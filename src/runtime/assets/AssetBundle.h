@@ -21,6 +21,11 @@ public:
     std::vector<Ref<Object>> LoadAllAssets(const Type& type) const;
     std::vector<std::string> GetAllScenePaths() const;
 
+    /// In any bundle; null when there is none.
+    static const AssetFile* FindFile(std::string_view fullAssetPath);
+    /// Null for a file that is no asset, and for one too damaged to tell, which is logged.
+    static const Type* TypeOfFile(const AssetFile& file);
+
 private:
     std::vector<const AssetFile*> FilesOf(const Type& type) const;
 

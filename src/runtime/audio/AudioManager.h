@@ -19,8 +19,6 @@ class AudioManager : public Singleton<AudioManager> {
 public:
     using Callback = std::function<void()>;
 
-    AudioManager();
-
     /// Does nothing when the music source holds this clip already, unless `forceReplay` is set.
     /// With a fade time the music loops, and its volume rises from `volumeFrom` to what it was.
     void PlayBGM(const Ref<AudioClip>& clip, float fadeTime = 0, float volumeFrom = 0, Ease ease = Ease::Linear,
@@ -50,6 +48,9 @@ public:
     /// The effect volume is that of the sources in its `gameObjects()`; a source made later takes it over.
     const Ref<FastPool>& pool() const { return m_Pool; }
     const Handle<GameObject>& gameObject() const { return m_GameObject; }
+
+protected:
+    void Init() override;
 
 private:
     Ref<AudioClip> FindClip(std::string_view name) const;

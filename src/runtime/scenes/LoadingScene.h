@@ -22,8 +22,8 @@ protected:
     void Update() override;
 
 private:
-    Task Load();
-    Task Activate(Ref<SceneRequest> request);
+    Task Load(int change);
+    Task Activate(SceneRequest& request);
     void FinishAfterPreWarm(int change);
     void LogStep(std::string_view step) const;
 

@@ -15,7 +15,7 @@ public:
     /// Shows the loading screen, loads the scene behind it, and calls back once that scene is active and pre-warmed.
     /// A scene that is missing or damaged is logged; the game goes back to the one it left and does not call back.
     /// A change that is still under way gives way to the new one.
-    void LoadSceneViaLoadingScene(std::string sceneName, std::function<void()> completeCallBack = {});
+    void LoadSceneViaLoadingScene(std::string target, std::function<void()> completeCallBack = {});
     /// Replaces the active scene at the end of this frame. False when there is no such scene.
     bool LoadSceneSync(std::string_view sName);
 

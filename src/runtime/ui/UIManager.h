@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Camera;
-}
+class EventSystem;
+} // namespace Engine
 
 namespace QuilloTools {
 
@@ -44,6 +45,7 @@ public:
 private:
     void CollectPanels();
 
+    Handle<EventSystem> m_Es;
     Handle<GameObject> m_PreSelected;
     std::vector<Handle<GameObject>> m_PnlGameObjects;
     Handle<RectTransform> m_RectTransform;
