@@ -45,15 +45,15 @@ inline constexpr unsigned ZRUL_EVENT_TOUCH_MOVED = 7;
 inline constexpr unsigned ZRUL_EVENT_TOUCH_ENDED = 8;
 
 // Types of note.
-inline constexpr unsigned NODE_TYPE_NONE = 0;
-inline constexpr unsigned NODE_TYPE_MONSTER = 1;
-inline constexpr unsigned NODE_TYPE_BLOCK = 2;
-inline constexpr unsigned NODE_TYPE_PRESS = 3;
-inline constexpr unsigned NODE_TYPE_HIDE = 4;
-inline constexpr unsigned NODE_TYPE_BOSS = 5;
-inline constexpr unsigned NODE_TYPE_HP = 6;
-inline constexpr unsigned NODE_TYPE_MUSIC = 7;
-inline constexpr unsigned NODE_TYPE_MUL = 8;
+inline constexpr int NODE_TYPE_NONE = 0;
+inline constexpr int NODE_TYPE_MONSTER = 1;
+inline constexpr int NODE_TYPE_BLOCK = 2;
+inline constexpr int NODE_TYPE_PRESS = 3;
+inline constexpr int NODE_TYPE_HIDE = 4;
+inline constexpr int NODE_TYPE_BOSS = 5;
+inline constexpr int NODE_TYPE_HP = 6;
+inline constexpr int NODE_TYPE_MUSIC = 7;
+inline constexpr int NODE_TYPE_MUL = 8;
 inline constexpr std::array NODE_TYPES_NO_MISS = {NODE_TYPE_HP, NODE_TYPE_MUSIC, NODE_TYPE_HIDE};
 /// The action mode of a long press's object.
 inline constexpr int LONG_PRESS_NODE_TYPE = 12;

@@ -71,7 +71,7 @@ public:
     /// The headers of every chart, in name order.
     std::vector<Ref<BMS>> LoadAll();
 
-    /// A malformed line is skipped with a warning.
+    /// A malformed line is skipped with a warning. None, with an error, for a chart of absurd size.
     static Ref<BMS> Parse(const std::string& bmsName, std::string_view text, bool loadNotes);
 };
 

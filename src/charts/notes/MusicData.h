@@ -20,7 +20,7 @@ struct NoteConfigData {
     std::string scene;       ///< "0" for any stage.
     std::string des;         ///< A remark for designers.
     std::string prefab_name; ///< The note object's template.
-    unsigned type = 0;       ///< One of `GameGlobal::NODE_TYPE_…`.
+    int type = 0;            ///< One of `GameGlobal::NODE_TYPE_…`.
     std::string effect;
     std::string key_audio;   ///< "0" for none.
     std::string boss_action; ///< "0" for none.
