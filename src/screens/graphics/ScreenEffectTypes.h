@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameLogic {
+
+void RegisterScreenEffectTypes();
+
+} // namespace GameLogic
