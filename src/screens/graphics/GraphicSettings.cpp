@@ -9,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
+#include "runtime/RuntimeSeams.h"
 #include "runtime/assets/AssetBundleManager.h"
 #include "runtime/time/LoopManager.h"
 
@@ -21,8 +22,8 @@ constexpr std::string_view CLOCK_LOOP = "00000000-0000-0000-0000-000000000000";
 
 } // namespace
 
-void GraphicSettings::Init(Links links) {
-    m_Links = std::move(links);
+void GraphicSettings::Init(std::function<bool()> isBattlePaused) {
+    m_IsBattlePaused = std::move(isBattlePaused);
     originScreenWidth = Service<Screen>().width();
     originScreenHeight = Service<Screen>().height();
     AdjustScreenResolution();
@@ -64,13 +65,12 @@ void GraphicSettings::AdjustScreenResolution() {
 void GraphicSettings::AdjustGlobalQuality() {
     globalQuality = GetRecommandGlobalQuality();
     const std::string_view name = globalQuality == Quality::High ? "High" : "Low";
-    if (m_Links.activeOption)
-        m_Links.activeOption("Quality", name);
+    Service<RuntimeSeams>().activeOption("Quality", name);
     Log::Info("[Graphic] Global Quality : {0}.", name);
 }
 
 void GraphicSettings::StepClock() {
-    if (!m_Links.isBattlePaused || !m_Links.isBattlePaused())
+    if (!m_IsBattlePaused())
         m_StartTime += Time::deltaTime();
     GlobalShaderValues().SetFloat(SHADER_TIME, m_StartTime);
 }

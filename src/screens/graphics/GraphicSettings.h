@@ -16,13 +16,7 @@ public:
     /// The global shader value that tells the time in seconds. It stands still while a battle is paused.
     static constexpr std::string_view SHADER_TIME = "_Quillo_Time";
 
-    /// What the settings need from the rest of the game.
-    struct Links {
-        std::function<void(std::string_view scheme, std::string_view option)> activeOption;
-        std::function<bool()> isBattlePaused;
-    };
-
-    void Init(Links links);
+    void Init(std::function<bool()> isBattlePaused);
 
     /// Chooses how large frames are drawn. The window keeps its size and is never made full screen.
     void AdjustScreenResolution();
@@ -39,7 +33,7 @@ public:
 private:
     void StepClock();
 
-    Links m_Links;
+    std::function<bool()> m_IsBattlePaused;
     float m_StartTime = 0;
 };
 

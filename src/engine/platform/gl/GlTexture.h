@@ -9,8 +9,8 @@ namespace Engine {
 /// Owns a texture: premultiplied, filtered linearly, clamped at its edges.
 class GlTexture {
 public:
-    GlTexture(int width, int height, const Pixel* pixels = nullptr);
-    explicit GlTexture(const Bitmap& bitmap) : GlTexture(bitmap.width(), bitmap.height(), bitmap.data()) {}
+    GlTexture(int width, int height);
+    explicit GlTexture(Bitmap bitmap);
     GlTexture(const GlTexture&) = delete;
     ~GlTexture();
 
@@ -18,10 +18,11 @@ public:
     int width() const { return m_Width; }
     int height() const { return m_Height; }
 
-    void Write(int x, int y, const Bitmap& bitmap);
+    void Write(int x, int y, Bitmap bitmap);
 
 private:
     GLuint m_Name = 0;
+    GLenum m_Format;
     int m_Width;
     int m_Height;
 };

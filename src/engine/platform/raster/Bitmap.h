@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -34,9 +35,8 @@ public:
 
     int width() const { return m_Width; }
     int height() const { return m_Height; }
-    bool isEmpty() const { return m_Pixels.empty(); }
     Pixel* data() { return m_Pixels.data(); }
-    const Pixel* data() const { return m_Pixels.data(); }
+    std::span<Pixel> pixels() { return m_Pixels; }
     Pixel& at(int x, int y) { return m_Pixels[y * m_Width + x]; }
     const Pixel& at(int x, int y) const { return m_Pixels[y * m_Width + x]; }
 
