@@ -31,6 +31,8 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    /// Units from one copy to the next, where that is less than the width of the picture.
+    float m_Period = 0;
     /// Units a second; positive moves the picture to the left.
     float m_Speed = 0;
     /// A further slide to the left, in units, for an animation to drive.

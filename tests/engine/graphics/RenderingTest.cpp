@@ -19,6 +19,7 @@ namespace {
 class RenderingTest : public EngineTest {
 protected:
     RenderingTest() {
+        Service<Screen>().Resize(200, 100);
         Spawn(R"({"name": "Eye", "components": [{"kind": "Camera", "orthographicSize": 0.5, "minAspect": 2}]})");
     }
 
@@ -31,9 +32,7 @@ protected:
                                  position.y, component));
     }
 
-    Bitmap Shot() { return TakeShot(m_Host, folder()); }
-
-    HeadlessHost m_Host{{.width = 200, .height = 100}};
+    Bitmap Shot() { return TakeShot(host(), folder()); }
 };
 
 TEST_F(RenderingTest, SortsBlendsAndKeepsPicturesUprightOnTheirPivot) {
@@ -63,9 +62,21 @@ TEST_F(RenderingTest, SlicedBordersKeepTheirSizeAndScrollingTilesLeaveNoSeam) {
 
     const Bitmap shot = Shot();
     EXPECT_TRUE(Shows(shot.at(25, 70), 255, 0, 0));
-    EXPECT_TRUE(Shows(shot.at(45, 70), 0, 255, 0));
+    EXPECT_TRUE(Shows(shot.at(65, 70), 0, 255, 0));
     for (int x = 0; x < shot.width(); ++x)
         ASSERT_TRUE(Shows(shot.at(x, 20), 255, 255, 255)) << x;
+}
+
+TEST_F(RenderingTest, LargeLayersKeepTheirColoursTintedOrNotInEveryFrame) {
+    Service<Screen>().Resize(1440, 720);
+    AddPicture("sky", R"(width="200" height="200")", R"(<rect width="200" height="200" fill="#4080c0"/>)");
+    Show(R"("kind": "SpriteRenderer", "sprite": "sky")", {-1, 0});
+    Show(R"("kind": "SpriteRenderer", "sprite": "sky", "color": "#ff8080")", {1, 0});
+    // The software renderer takes its quick path only from the second frame on.
+    Shot();
+    const Bitmap shot = Shot();
+    EXPECT_TRUE(Shows(shot.at(100, 100), 64, 128, 192));
+    EXPECT_TRUE(Shows(shot.at(1300, 100), 64, 64, 96));
 }
 
 TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillDrawnWhole) {

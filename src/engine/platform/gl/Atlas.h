@@ -11,7 +11,7 @@ namespace Engine {
 /// shelf and never frees a place: when it is full, it is replaced.
 class Atlas {
 public:
-    explicit Atlas(int size) : m_Texture(size, size) {}
+    explicit Atlas(int size) : m_Texture(size, size, GlTexture::Layout::Plain) {}
 
     const GlTexture& texture() const { return m_Texture; }
     int size() const { return m_Texture.width(); }

@@ -134,7 +134,8 @@ void GlRenderer::State::AddQuad(const DrawQuad& quad) {
     const Material* material = IfShaded(quad.paint.material);
     const Pixel color = Premultiplied(quad.paint);
     const bool blends = material || !raster.isOpaque || color.a < 255;
-    m_Batch.Add({raster.texture, material, blends}, m_PixelsToClip * quad.toScreen, part, UvOf(raster, part), color);
+    const bool tints = !raster.isLarge || color != WHITE;
+    m_Batch.Add({raster.texture, material, blends, tints}, m_PixelsToClip * quad.toScreen, part, UvOf(raster, part), color);
 }
 
 Raster GlRenderer::State::RasterOf(const DrawQuad& quad) {
@@ -146,7 +147,7 @@ Raster GlRenderer::State::RasterOf(const DrawQuad& quad) {
 }
 
 void GlRenderer::State::Copy(const GlFramebuffer& source, const Material* material) {
-    m_Batch.Add({source.texture().name(), IfShaded(material), false}, Affine{}, CLIP_SQUARE, UNIT_SQUARE, WHITE);
+    m_Batch.Add({.texture = source.texture().name(), .material = IfShaded(material), .blends = false, .tints = false}, Affine{}, CLIP_SQUARE, UNIT_SQUARE, WHITE);
     m_Batch.Flush();
 }
 

@@ -8,15 +8,16 @@
 namespace Engine {
 namespace {
 
-/// The software renderer has a quick path, some 40% cheaper a pixel, that it takes only for textures with blue first.
-GLenum BestFormat() {
+GLenum FormatOf(GlTexture::Layout layout) {
+    if (layout == GlTexture::Layout::Plain)
+        return GL_RGBA;
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
 }
 
 } // namespace
 
-GlTexture::GlTexture(int width, int height) : m_Format(BestFormat()), m_Width(width), m_Height(height) {
+GlTexture::GlTexture(int width, int height, Layout layout) : m_Format(FormatOf(layout)), m_Width(width), m_Height(height) {
     glGenTextures(1, &m_Name);
     glBindTexture(GL_TEXTURE_2D, m_Name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -26,7 +27,7 @@ GlTexture::GlTexture(int width, int height) : m_Format(BestFormat()), m_Width(wi
     glTexImage2D(GL_TEXTURE_2D, 0, m_Format, width, height, 0, m_Format, GL_UNSIGNED_BYTE, nullptr);
 }
 
-GlTexture::GlTexture(Bitmap bitmap) : GlTexture(bitmap.width(), bitmap.height()) {
+GlTexture::GlTexture(Bitmap bitmap, Layout layout) : GlTexture(bitmap.width(), bitmap.height(), layout) {
     Write(0, 0, std::move(bitmap));
 }
 
@@ -43,7 +44,7 @@ void GlTexture::Write(int x, int y, Bitmap bitmap) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width(), bitmap.height(), m_Format, GL_UNSIGNED_BYTE, bitmap.data());
 }
 
-GlFramebuffer::GlFramebuffer(int width, int height) : m_Texture(width, height) {
+GlFramebuffer::GlFramebuffer(int width, int height) : m_Texture(width, height, GlTexture::Layout::Quick) {
     glGenFramebuffers(1, &m_Name);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Name);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture.name(), 0);

@@ -9,8 +9,12 @@ namespace Engine {
 /// Owns a texture: premultiplied, filtered linearly, clamped at its edges.
 class GlTexture {
 public:
-    GlTexture(int width, int height);
-    explicit GlTexture(Bitmap bitmap);
+    /// The software renderer has a quick path, at half the cost a pixel, that it takes only for textures kept with blue
+    /// first. Some of its versions get the tint wrong there, so only what QuadBatch's own shaders read may ask for it.
+    enum class Layout { Plain, Quick };
+
+    GlTexture(int width, int height, Layout layout);
+    GlTexture(Bitmap bitmap, Layout layout);
     GlTexture(const GlTexture&) = delete;
     ~GlTexture();
 

@@ -8,10 +8,17 @@
 #include "engine/graphics/Shader.h"
 
 namespace Engine {
+namespace {
+
+/// The `min` changes no colour: it keeps this shader off the software renderer's quick path (see GlTexture::Layout).
+constexpr const char* TINT_SOURCE = "void main() { gl_FragColor = min(texture2D(_MainTex, v_Uv) * v_Color, 1.0); }";
+constexpr const char* COPY_SOURCE = "void main() { gl_FragColor = texture2D(_MainTex, v_Uv); }";
+
+} // namespace
 
 QuadBatch::QuadBatch(GlProgram::TextureFinder findTexture)
     : m_FindTexture(std::move(findTexture)),
-      m_PlainProgram("void main() { gl_FragColor = texture2D(_MainTex, v_Uv) * v_Color; }") {
+      m_TintProgram(TINT_SOURCE), m_CopyProgram(COPY_SOURCE) {
     // With premultiplied colours, additive drawing is this same blend at an alpha of 0.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -37,7 +44,7 @@ void QuadBatch::Add(const Key& key, const Affine& toClip, const Rect& area, cons
 void QuadBatch::Flush() {
     if (m_Vertices.empty())
         return;
-    ProgramFor(m_Key.material ? m_Key.material->shader().get() : nullptr).Use(m_Key.material, m_FindTexture);
+    ProgramFor(m_Key).Use(m_Key.material, m_FindTexture);
     glBindTexture(GL_TEXTURE_2D, m_Key.texture);
     (m_Key.blends ? glEnable : glDisable)(GL_BLEND);
     const Vertex& first = m_Vertices.front();
@@ -53,9 +60,10 @@ int QuadBatch::TakeDrawCalls() {
     return std::exchange(m_DrawCalls, 0);
 }
 
-const GlProgram& QuadBatch::ProgramFor(const Shader* shader) {
-    if (!shader)
-        return m_PlainProgram;
+const GlProgram& QuadBatch::ProgramFor(const Key& key) {
+    if (!key.material)
+        return key.tints ? m_TintProgram : m_CopyProgram;
+    const Ref<Shader>& shader = key.material->shader();
     const auto [entry, isNew] = m_Programs.try_emplace(shader->source());
     if (isNew) {
         try {
@@ -64,7 +72,7 @@ const GlProgram& QuadBatch::ProgramFor(const Shader* shader) {
             Log::Error("The shader {} {}", shader->name(), error.what());
         }
     }
-    return entry->second ? *entry->second : m_PlainProgram;
+    return entry->second ? *entry->second : m_TintProgram;
 }
 
 } // namespace Engine

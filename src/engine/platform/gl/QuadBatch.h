@@ -23,6 +23,7 @@ public:
         /// Only a material that has a shader.
         const Material* material = nullptr;
         bool blends = true;
+        bool tints = true;
 
         bool operator==(const Key&) const = default;
     };
@@ -43,11 +44,12 @@ private:
         Pixel color;
     };
 
-    /// A shader that does not compile is reported once, and draws as the plain one.
-    const GlProgram& ProgramFor(const Shader* shader);
+    /// A shader that does not compile is reported once, and draws the plain picture.
+    const GlProgram& ProgramFor(const Key& key);
 
     GlProgram::TextureFinder m_FindTexture;
-    GlProgram m_PlainProgram;
+    GlProgram m_TintProgram;
+    GlProgram m_CopyProgram;
     /// By source text, which outlasts the reloading of a bundle.
     std::unordered_map<std::string, std::unique_ptr<GlProgram>> m_Programs;
     Key m_Key;

@@ -25,6 +25,9 @@ constexpr float TEXTURE_BUDGET = 16;
 /// On a frame of this height, a picture at its natural size is shown about pixel for pixel.
 constexpr float REFERENCE_HEIGHT = 720;
 
+/// A picture that is blown up further than this is a glow or a flash, which needs no sharp edges.
+constexpr float MOST_ENLARGED = 4;
+
 /// A raster may be stretched by this much before the next step is taken.
 constexpr float STRETCH_ALLOWED = 1.07f;
 
@@ -97,8 +100,8 @@ Raster RasterCache::Find(const Texture* picture, float scale, bool isWhole) {
 
 int RasterCache::StepWidth(const Texture& picture, float scale) const {
     const float natural = m_FrameSize.y / REFERENCE_HEIGHT;
-    const float halfOctaves = std::clamp(std::ceil(2 * std::log2(scale / natural / STRETCH_ALLOWED)), -8.0f, 4.0f);
-    const float largest = m_MaxTextureSize / std::max(picture.size().x, picture.size().y);
+    const float halfOctaves = std::max(std::ceil(2 * std::log2(scale / natural / STRETCH_ALLOWED)), -8.0f);
+    const float largest = std::min(m_MaxTextureSize / std::max(picture.size().x, picture.size().y), MOST_ENLARGED * std::max(natural, 1.0f));
     const float step = std::min(natural * std::exp2(halfOctaves / 2), largest);
     return std::max(static_cast<int>(picture.size().x * step), 1);
 }
@@ -113,8 +116,9 @@ RasterCache::Entry RasterCache::Store(const Bitmap& bitmap, bool isWhole) {
     if (isSmall && !isWhole) {
         entry.raster = PlaceInAtlas(bitmap, area);
     } else {
-        entry.texture = std::make_unique<GlTexture>(area == all ? bitmap : bitmap.Cropped(area));
-        entry.raster = {.texture = entry.texture->name(), .uv = {0, 0, 1, 1}, .isOpaque = bitmap.IsOpaque()};
+        const GlTexture::Layout layout = isWhole ? GlTexture::Layout::Plain : GlTexture::Layout::Quick;
+        entry.texture = std::make_unique<GlTexture>(area == all ? bitmap : bitmap.Cropped(area), layout);
+        entry.raster = {.texture = entry.texture->name(), .uv = {0, 0, 1, 1}, .isLarge = true, .isOpaque = bitmap.IsOpaque()};
     }
     entry.raster.extent = Fraction(area, all.width, all.height);
     return entry;

@@ -18,7 +18,8 @@ struct Raster {
     Rect extent{};
     /// Where the extent lies in the texture.
     Rect uv{};
-    /// Large and without any transparency, so worth a draw call of its own that does not blend.
+    /// It has a texture, and so a draw call, of its own, which may as well leave out a needless tint or blend.
+    bool isLarge = false;
     bool isOpaque = false;
 };
 
