@@ -3,7 +3,7 @@
 import math
 from dataclasses import dataclass, replace
 
-from skeleton import CLEAR, OPAQUE, animation, bone, changes, timed, track
+from skeleton import CLEAR, OPAQUE, animation, blended, bone, changes, timed, track
 
 AIR = 2.28  # from the ground lane up to the air lane
 AIR_TIME = 0.6  # every leap shares one arc, so that a hurt can take over in mid-flight
@@ -34,6 +34,7 @@ BONES = [
 @dataclass(frozen=True)
 class Pose:
     """A limb is (swing, bend): it hangs at 0 and points ahead at 90. The staff points ahead at 0 and up at 90."""
+
     x: float = 0
     y: float = 0
     spin: float = 0
@@ -55,12 +56,22 @@ class Pose:
         """Each bone's angle against its parent."""
         droop = 1 - self.wind
         return {
-            "body": self.spin, "torso": -self.lean, "head": self.lean * 0.6 - self.nod,
-            "thigh": self.leg[0], "shin": self.leg[1], "far_thigh": self.far_leg[0], "far_shin": self.far_leg[1],
-            "arm": self.arm[0] + self.lean, "forearm": self.arm[1],
-            "far_arm": self.far_arm[0] + self.lean, "far_forearm": self.far_arm[1],
+            "body": self.spin,
+            "torso": -self.lean,
+            "head": self.lean * 0.6 - self.nod,
+            "thigh": self.leg[0],
+            "shin": self.leg[1],
+            "far_thigh": self.far_leg[0],
+            "far_shin": self.far_leg[1],
+            "arm": self.arm[0] + self.lean,
+            "forearm": self.arm[1],
+            "far_arm": self.far_arm[0] + self.lean,
+            "far_forearm": self.far_arm[1],
             "staff": self.staff - sum(self.arm),
-            "scarf": self.lean + 52 * droop, "scarf_tip": 18 * droop, "tail": -14 * self.wind, "bag": -16 * self.wind,
+            "scarf": self.lean + 52 * droop,
+            "scarf_tip": 18 * droop,
+            "tail": -14 * self.wind,
+            "bag": -16 * self.wind,
         }
 
 
@@ -74,8 +85,14 @@ def _other_foot(pose, **changes):
     return pose.but(leg=pose.far_leg, far_leg=pose.leg, **changes)
 
 
-RUN = [STRIDE, PASS, PUSH, _other_foot(STRIDE, arm=(-34, 36), far_arm=(-40, 70)), _other_foot(PASS),
-       _other_foot(PUSH, arm=(-58, 30), far_arm=(45, 78)), STRIDE]
+RUN = [
+    STRIDE,
+    PASS,
+    PUSH,
+    _other_foot(STRIDE, arm=(-34, 36), far_arm=(-40, 70)),
+    _other_foot(PASS),
+    _other_foot(PUSH, arm=(-58, 30), far_arm=(45, 78)),
+]
 
 UNDERARM = STRIDE.but(staff=STRIDE.staff - 360)  # reached from below, so that the staff never crosses the face
 LUNGE = Pose(x=0.16, y=-0.12, lean=22, leg=(-52, -14), far_leg=(62, -62), far_arm=(-50, 40), face="fierce")
@@ -130,16 +147,23 @@ def _flutter(keys, name, reach, lag):
 def _swipe(picture, start, turn, height):
     """The streak of light that a strike leaves, turning on by `turn` degrees as it fades."""
     end = start + 0.17
-    return ({"position": [(0, (0, height))], "rotation": [(start, -turn, "outCubic"), (end, turn / 3)]},
-            {"picture": [(0, f"cast/swipe_{picture}.svg")],
-             "color": [(0, CLEAR, "step"), (start, OPAQUE, "inQuad"), (end, CLEAR)]})
+    return ({
+        "position": [(0, (0, height))],
+        "rotation": [(start, -turn, "outCubic"), (end, turn / 3)]
+    }, {
+        "picture": [(0, f"cast/swipe_{picture}.svg")],
+        "color": [(0, CLEAR, "step"), (start, OPAQUE, "inQuad"), (end, CLEAR)],
+    })
 
 
 def act(name, *moments, ease="outCubic", swipe=None):
     """An animation through (time, pose) or (time, pose, ease) moments."""
     keys = timed(moments, ease)
-    bones = {joint: {"rotation": track(keys, lambda pose: round(pose.rotations()[joint]))}
-             for joint in STAND.rotations()}
+    bones = {
+        joint: {
+            "rotation": track(keys, lambda pose: round(pose.rotations()[joint]))
+        } for joint in STAND.rotations()
+    }
     bones["body"]["position"] = track(keys, lambda pose: (pose.x, pose.y))
     bones["body"]["scale"] = track(keys, lambda pose: (1 / pose.stretch, pose.stretch))
     for joint, reach, lag in (("scarf", 9, 0), ("scarf_tip", 20, 0.5), ("tail", 8, 0.25)):
@@ -155,6 +179,7 @@ def loop(name, duration, *poses, ease="inOutSine"):
 
 
 # A strike answers a press, so its wind-up lasts two frames and the follow-through carries the weight.
+
 
 def ground_strike(name, wind_up, contact, follow_through, swipe):
     return act(name, (0, wind_up, "inQuad"), (0.04, contact), (0.18, follow_through, "inOutQuad"),
@@ -187,8 +212,10 @@ def _strikes():
         act("BigHit", (0, RAISED.but(y=0.7, arm=(170, 10)), "outQuad"), (0.05, airborne(SWUNG, y=AIR / 2, x=0.3)),
             (0.2, airborne(chopped, y=AIR / 2 + 0.1), "inQuad"), (0.36, LAND), (0.42, PASS),
             swipe=("double", 0.02, -24, 0)),
-        act("MultiHit", *((0.05 * i, airborne(pose, y=0.95, x=0.2 + pose.x)) for i, pose in
-                          enumerate((thrust, COCKED, lifted, COCKED, chopped, COCKED, thrust))), swipe=down),
+        act(
+            "MultiHit",
+            *((0.05 * i, airborne(pose, y=0.95, x=0.2 + pose.x))
+              for i, pose in enumerate((thrust, COCKED, lifted, COCKED, chopped, COCKED, thrust))), swipe=down),
         act("MultiHitEnd", (0, airborne(lifted, y=1, face="happy"), "inQuad"), (0.16, LAND), (0.26, STRIDE), swipe=up),
     ]
 
@@ -208,8 +235,8 @@ def _holds():
 def _hurts():
     reeling = OUCH.but(y=AIR, x=-0.42, spin=26)
     return [
-        act("Hurt", (0, OUCH.but(x=-0.1, stretch=0.88)), (0.1, OUCH, "inOutQuad"), (0.26, LAND.but(x=-0.2, face="hurt")),
-            (0.4, STRIDE)),
+        act("Hurt", (0, OUCH.but(x=-0.1, stretch=0.88)), (0.1, OUCH, "inOutQuad"),
+            (0.26, LAND.but(x=-0.2, face="hurt")), (0.4, STRIDE)),
         flight("JumpHurt", OUCH.but(y=0.9), OUCH.but(y=AIR), reeling, arrival=0.09),
         flight("AirHitHurt", OUCH.but(y=AIR, x=0), OUCH.but(y=AIR), reeling),
         act("AirPressHurt", (0, OUCH.but(y=AIR)), (0.1, reeling, "inQuad"), (0.3, LAND.but(face="hurt")), (0.38, PASS)),
@@ -222,7 +249,8 @@ def _menu():
     breath = STAND.but(y=-0.012, stretch=0.988, lean=2, nod=3, arm=(-31, 16), staff=132)
     soft = "inOutSine"
     return [
-        act("Idle", (0, STAND), (1.5, breath), (1.62, breath.but(face="blink")), (1.74, breath), (3.2, STAND), ease=soft),
+        act("Idle", (0, STAND), (1.5, breath), (1.62, breath.but(face="blink")), (1.74, breath), (3.2, STAND),
+            ease=soft),
         act("Greet", (0, STAND), *((0.2 * i, WAVE.but(far_arm=(104, 50 if i % 2 else -5))) for i in range(1, 6)),
             (1.4, STAND), ease=soft),
         act("Cheer", (0, STAND), (0.14, CROUCH), (0.4, CHEER, "inQuad"), (0.6, CROUCH), (0.86, CHEER, "inQuad"),
@@ -236,10 +264,13 @@ def _menu():
 
 def animations():
     return [
-        loop("Run", 0.48, *RUN[:-1], ease="linear"),
+        *blended(0.06, loop("Run", 0.48, *RUN, ease="linear")),
         act("In", (0, LEAP.but(x=-4.5, y=1.4), "linear"), (0.2, TUCK.but(x=-2.8, y=2, spin=-120), "linear"),
             (0.42, TUCK.but(x=-1.1, y=1.4, spin=-320), "linear"), (0.6, LAND.but(spin=-360, face="happy")),
             (0.8, STRIDE.but(spin=-360))),
         flight("Jump", LEAP.but(y=0.6), LEAP.but(y=AIR - 0.1), TUCK.but(y=AIR + 0.12), arrival=0.09),
-        *_strikes(), *_holds(), *_hurts(), *_menu(),
+        *_strikes(),
+        *blended(0.05, *_holds()),
+        *_hurts(),
+        *blended(0.15, *_menu()),
     ]

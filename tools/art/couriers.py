@@ -11,11 +11,22 @@ LEATHER = "#b8703f"
 
 # (slot, bone, picture), back to front.
 LAYERS = [
-    ("scarf_tip", "scarf_tip", "scarf_tip"), ("scarf", "scarf", "scarf"), ("tail", "tail", "tail"),
-    ("back_hair", "head", "back_hair"), ("far_arm", "far_arm", "arm"), ("far_forearm", "far_forearm", "forearm"),
-    ("far_thigh", "far_thigh", "thigh"), ("far_shin", "far_shin", "shin"), ("thigh", "thigh", "thigh"),
-    ("shin", "shin", "shin"), ("torso", "torso", "torso"), ("bag", "bag", "bag"), ("head", "head", "head"),
-    ("face", "head", "face_calm"), ("arm", "arm", "arm"), ("staff", "staff", "staff"),
+    ("scarf_tip", "scarf_tip", "scarf_tip"),
+    ("scarf", "scarf", "scarf"),
+    ("tail", "tail", "tail"),
+    ("back_hair", "head", "back_hair"),
+    ("far_arm", "far_arm", "arm"),
+    ("far_forearm", "far_forearm", "forearm"),
+    ("far_thigh", "far_thigh", "thigh"),
+    ("far_shin", "far_shin", "shin"),
+    ("thigh", "thigh", "thigh"),
+    ("shin", "shin", "shin"),
+    ("torso", "torso", "torso"),
+    ("bag", "bag", "bag"),
+    ("head", "head", "head"),
+    ("face", "head", "face_calm"),
+    ("arm", "arm", "arm"),
+    ("staff", "staff", "staff"),
     ("forearm", "forearm", "forearm"),
 ]
 
@@ -46,16 +57,18 @@ def _faces(c):
     frown = path("M-11,-13 H11 V-3Z", c.skin) + line("M-13,-11 L11,-4", NIGHT, 4.2)
     gasp = ellipse(15, -11, 4, 5, "#b8325a", NIGHT, 2)
     asleep = _both_eyes(line("M-11,0 Q0,9 10,1", NIGHT, 3.5)) + gasp
-    return {"calm": asleep if c.drowsy else _open_eyes(c, lashes) + SMILE,
-            "fierce": asleep if c.drowsy else _open_eyes(c, frown) + LAUGH,
-            "surprised": _open_eyes(c, lashes) + gasp}
+    return {
+        "calm": asleep if c.drowsy else _open_eyes(c, lashes) + SMILE,
+        "fierce": asleep if c.drowsy else _open_eyes(c, frown) + LAUGH,
+        "surprised": _open_eyes(c, lashes) + gasp,
+    }
 
 
 def _head(c):
     blush = alpha(ROSE, 0.35)
     return (inked("M-48,-48 C-48,-100 54,-100 54,-48 C57,-14 36,2 6,2 C-24,2 -48,-14 -48,-48Z", c.skin) +
-            path("M-46,-70 H52 V-48 Q6,-56 -46,-40Z", alpha(shade(ROSE), 0.16)) +
-            ellipse(-15, -17, 9, 5, blush) + ellipse(41, -18, 6.5, 4.5, blush) +
+            path("M-46,-70 H52 V-48 Q6,-56 -46,-40Z", alpha(shade(ROSE), 0.16)) + ellipse(-15, -17, 9, 5, blush) +
+            ellipse(41, -18, 6.5, 4.5, blush) +
             inked(FRINGES[c.fringe], linear((0, -100), (0, -10), tint(c.hair, 0.1), c.hair, shade(c.hair, 0.2))) +
             line("M-40,-72 Q-32,-85 -18,-88 M-8,-90 h6", tint(c.hair, 0.5), 4) + c.hat(c))
 
@@ -81,7 +94,8 @@ def parts(c):
         "tail": (160, 190, c.tail(c)),
         "torso": (90, 130, _torso(c)),
         "arm": (26, 70, tube("M0,0 V22", c.coat, 15)),
-        "forearm": (28, 72, _jointed("V13", c.coat, 15) + line("M-5,13 H5", CREAM, 5) + circle(0, 23, 8.5, c.skin, NIGHT)),
+        "forearm":
+        (28, 72, _jointed("V13", c.coat, 15) + line("M-5,13 H5", CREAM, 5) + circle(0, 23, 8.5, c.skin, NIGHT)),
         "thigh": (28, 88, tube("M0,0 V30", c.legs, 16)),
         "shin": (54, 80, _jointed("V14", c.legs, 15.5) + boot),
         "scarf": (104, 30, inked("M2,-6 Q-22,-11 -46,-9 V9 Q-22,8 2,6Z", c.accent)),
@@ -114,22 +128,25 @@ def figure(c, pose):
 def portrait(c):
     """The head and collar, with the origin at the neck."""
     art = {name: drawing for name, (_, _, drawing) in parts(c).items()}
-    return (at(-42, -72, art["tail"], scale=0.85) + art["back_hair"] +
-            tube("M-17,3 Q2,12 19,4", c.accent, 12) + art["head"] + art["face_calm"])
+    return (at(-42, -72, art["tail"], scale=0.85) + art["back_hair"] + tube("M-17,3 Q2,12 19,4", c.accent, 12) +
+            art["head"] + art["face_calm"])
 
 
 def _swipes():
+
     def crescent(height, reach):
         light = linear((0, -height), (0, height), alpha(WHITE, 0), CREAM, WHITE)
-        return path(f"M0,{-height} C{reach},{-height} {reach},{height} 30,{height * 0.85} "
-                    f"C{reach * 0.75},{height * 0.6} {reach * 0.7},{-height * 0.7} 0,{-height}Z", light)
+        return path(
+            f"M0,{-height} C{reach},{-height} {reach},{height} 30,{height * 0.85} "
+            f"C{reach * 0.75},{height * 0.6} {reach * 0.7},{-height * 0.7} 0,{-height}Z", light)
 
     streak = linear((-20, 0), (150, 0), alpha(WHITE, 0), WHITE)
     save("cast/swipe_arc", 300, 240, crescent(110, 180))
     save("cast/swipe_rise", 300, 240, at(0, 0, crescent(110, 180), scale=(1, -1)))
     save("cast/swipe_double", 320, 400, crescent(190, 195))
-    save("cast/swipe_streak", 340, 100, path("M-20,-4 L120,-17 L165,0 L120,17 L-20,4Z M0,-34 L120,-38 L110,-30Z "
-                                             "M0,34 L120,38 L110,30Z", streak))
+    save("cast/swipe_streak", 340, 100,
+         path("M-20,-4 L120,-17 L165,0 L120,17 L-20,4Z M0,-34 L120,-38 L110,-30Z "
+              "M0,34 L120,38 L110,30Z", streak))
 
 
 def _rig():
@@ -149,6 +166,6 @@ def draw():
         skin = f"{index:02}"
         for name, (width, height, art) in parts(c).items():
             save(f"cast/{skin}/{name}", width, height, art)
-        save(f"cast/{skin}/courier_{skin}_portrait", 220, 220, at(14, 62, portrait(c)))
+        save(f"cast/{skin}/courier_{skin}_portrait", 220, 220, at(14, 56, portrait(c)))
         save(f"cast/{skin}/courier_{skin}_figure", 280, 300, at(18, 138, figure(c, WAVE.but(face="calm"))))
         save_json(f"cast/{skin}/courier_{skin}.skeleton", "couriers", include("cast/courier", skin=skin))

@@ -28,9 +28,15 @@ def _lively(duration):
 def _approach():
     """Everything but its name of an animation that passes the skeleton's origin at time `lead`."""
     bones = {
-        "move": {"position": [(0, ("${from}", 0)), ("${lead}", (0, 0)), ("${end}", ("${to}", 0))]},
-        "drift": {"position": [("${driftStart}", (0, "${drift}"), "outCubic"), ("${driftEnd}", (0, 0))]},
-        "spin": {"rotation": [(0, 0), (LONGEST_FLIGHT, "${spin}")]},
+        "move": {
+            "position": [(0, ("${from}", 0)), ("${lead}", (0, 0)), ("${end}", ("${to}", 0))]
+        },
+        "drift": {
+            "position": [("${driftStart}", (0, "${drift}"), "outCubic"), ("${driftEnd}", (0, 0))]
+        },
+        "spin": {
+            "rotation": [(0, 0), (LONGEST_FLIGHT, "${spin}")]
+        },
         **_lively(LONGEST_FLIGHT),
     }
     return {"duration": "${end}", "bones": bones, "slots": "${fade}"}
@@ -47,36 +53,85 @@ def _vanish(start, end):
 def _knocked_away(name, target, turn):
     slots = _vanish(0.12, 0.36)
     slots["face"] |= DAZED
-    return animation(name, 0.36, {
-        "move": {"position": [(0.03, (0, 0), "outQuad"), (0.36, target)], "rotation": [(0.03, 0), (0.36, turn)],
-                 "scale": [(0, (0.7, 1.3)), (0.07, (1.1, 1.1)), (0.36, (0.45, 0.45))]}}, slots)
+    return animation(
+        name, 0.36, {
+            "move": {
+                "position": [(0.03, (0, 0), "outQuad"), (0.36, target)],
+                "rotation": [(0.03, 0), (0.36, turn)],
+                "scale": [(0, (0.7, 1.3)), (0.07, (1.1, 1.1)), (0.36, (0.45, 0.45))],
+            }
+        }, slots)
 
 
 def _rig():
     flight = include("notes/approach", **{key: f"${{{key}}}" for key in FLIGHT_DEFAULTS})
-    bones = [bone("root"), bone("move", "root"), bone("drift", "move"), bone("pc", "drift"),
-             bone("hp", "drift", (0, "${heartHeight}")), bone("spin", "drift", scale=("${size}", "${size}")),
-             bone("body", "spin"), bone("limb", "body", "${joint}"), bone("mirror", "body", scale=(-1, 1)),
-             bone("far_limb", "mirror", "${joint}")]
+    bones = [
+        bone("root"),
+        bone("move", "root"),
+        bone("drift", "move"),
+        bone("pc", "drift"),
+        bone("hp", "drift", (0, "${heartHeight}")),
+        bone("spin", "drift", scale=("${size}", "${size}")),
+        bone("body", "spin"),
+        bone("limb", "body", "${joint}"),
+        bone("mirror", "body", scale=(-1, 1)),
+        bone("far_limb", "mirror", "${joint}"),
+    ]
     pictures = {"halo": "${halo}", "limb": "${limb}", "far_limb": "${limb}", "body": "${body}", "face": "${face}"}
-    slots = [{"name": name, "bone": name if "limb" in name else "body", "picture": pictures[name]} for name in SLOT_NAMES]
+    slots = [{
+        "name": name,
+        "bone": name if "limb" in name else "body",
+        "picture": pictures[name]
+    } for name in SLOT_NAMES]
     slots[-1]["position"] = (-0.04, 0)
-    flinch = {"move": {"position": [(0, (0.8, 0), "outQuad"), (0.14, (0.55, 0))],
-                       "rotation": [(0, -12, "outBack"), (0.14, 0)], "scale": [(0, (0.82, 1.12), "outBack"), (0.14, (1, 1))]}}
-    collected = animation("out", 0.3, {"move": {"position": [(0, (0, 0), "outCubic"), (0.3, (-0.5, 0.8))],
-                                                "scale": [(0, (1, 1), "outCubic"), (0.3, (1.5, 1.5))]}}, _vanish(0.05, 0.3))
-    return skeleton(bones, slots, [
-        {"name": "in", **flight},
-        {"name": "note_charge", **flight},
-        animation("standby", 0.6, _lively(0.6)),
-        _knocked_away("note_out_p", (2.2, "${knock}"), -400),
-        _knocked_away("note_out_g", (1.2, -1.6), -140),
-        collected,
-        animation("note_multihit_hurt", 0.14, flinch, {"face": DAZED}),
-        # A multi-hit that survives is put at (0, -2.2) first.
-        animation("note_multi_alive", 0.6, {"move": {"position": [(0, (-2.95, 2.2), "inBack"), (0.6, (-10.5, 2.2))]},
-                                            **_lively(0.6)}),
-    ], **FLIGHT_DEFAULTS, size=1, joint=(0, 0), heartHeight=0.85, knock=3, body=None, halo=None, limb=None, face=None,
+    flinch = {
+        "move": {
+            "position": [(0, (0.8, 0), "outQuad"), (0.14, (0.55, 0))],
+            "rotation": [(0, -12, "outBack"), (0.14, 0)],
+            "scale": [(0, (0.82, 1.12), "outBack"), (0.14, (1, 1))],
+        }
+    }
+    collected = animation(
+        "out", 0.3, {
+            "move": {
+                "position": [(0, (0, 0), "outCubic"), (0.3, (-0.5, 0.8))],
+                "scale": [(0, (1, 1), "outCubic"), (0.3, (1.5, 1.5))],
+            }
+        }, _vanish(0.05, 0.3))
+    return skeleton(
+        bones,
+        slots,
+        [
+            {
+                "name": "in",
+                **flight
+            },
+            {
+                "name": "note_charge",
+                **flight
+            },
+            animation("standby", 0.6, _lively(0.6)),
+            _knocked_away("note_out_p", (2.2, "${knock}"), -400),
+            _knocked_away("note_out_g", (1.2, -1.6), -140),
+            collected,
+            animation("note_multihit_hurt", 0.14, flinch, {"face": DAZED}),
+            # A multi-hit that survives is put at (0, -2.2) first.
+            animation("note_multi_alive", 0.6, {
+                "move": {
+                    "position": [(0, (-2.95, 2.2), "inBack"), (0.6, (-10.5, 2.2))]
+                },
+                **_lively(0.6)
+            }),
+        ],
+        **FLIGHT_DEFAULTS,
+        size=1,
+        joint=(0, 0),
+        heartHeight=0.85,
+        knock=3,
+        body=None,
+        halo=None,
+        limb=None,
+        face=None,
         struckFace=None)
 
 
@@ -98,13 +153,39 @@ def _looks(picture, creature, kind):
 def _variants(name):
     """Skeleton name -> how it flies, for every skeleton that shows the creature `name`."""
     lane, _, kind = name.rpartition("_")
-    thrown = {**_flight(SHOT_LEAD, SHOT_RUN_UP), "drift": -0.7 if lane == "air" else 0.7, "driftStart": 0, "driftEnd": 0.3}
+    thrown = {
+        **_flight(SHOT_LEAD, SHOT_RUN_UP),
+        "drift": -0.7 if lane == "air" else 0.7,
+        "driftStart": 0,
+        "driftEnd": 0.3,
+    }
     return {
-        "small": {name: {}, f"{lane}_swoop": {"drift": 3.2}, f"{lane}_pop": {"drift": -3.2}},
-        "shot": {name: thrown, f"{lane}_heavy_shot": {**thrown, "size": 1.5}},
-        "block": {name: {}, f"{lane}_thrown_block": thrown},
-        "hidden": {name: {"fade": {part: {"color": [(0.7, OPAQUE), (1.15, "#ffffff14")]}
-                                   for part in ("halo", "body", "face")}}},
+        "small": {
+            name: {},
+            f"{lane}_swoop": {
+                "drift": 3.2
+            },
+            f"{lane}_pop": {
+                "drift": -3.2
+            }
+        },
+        "shot": {
+            name: thrown,
+            f"{lane}_heavy_shot": {
+                **thrown, "size": 1.5
+            }
+        },
+        "block": {
+            name: {},
+            f"{lane}_thrown_block": thrown
+        },
+        "hidden": {
+            name: {
+                "fade": {part: {
+                    "color": [(0.7, OPAQUE), (1.15, "#ffffff14")]
+                } for part in ("halo", "body", "face")}
+            }
+        },
     }.get(kind, {name: {}})
 
 
@@ -121,9 +202,15 @@ def _carried_heart():
     save("notes/common/carried_heart", 90, 90, HEART)
     return skeleton([bone("root"), bone("heart", "root", scale=(0.7, 0.7))],
                     [slot("heart", "heart", "notes/common/carried_heart")], [
-        animation("standby", 0.5, {"heart": {"scale": sway((1, 1), (1.18, 1.18), 0.5)}}),
-        animation("out", 0.25, {"heart": {"scale": [(0, (1, 1), "outCubic"), (0.25, (2.2, 2.2))]}},
-                  {"heart": {"color": [(0, OPAQUE), (0.25, CLEAR)]}})])
+                        animation("standby", 0.5, {"heart": {
+                            "scale": sway((1, 1), (1.18, 1.18), 0.5)
+                        }}),
+                        animation("out", 0.25, {"heart": {
+                            "scale": [(0, (1, 1), "outCubic"), (0.25, (2.2, 2.2))]
+                        }}, {"heart": {
+                            "color": [(0, OPAQUE), (0.25, CLEAR)]
+                        }}),
+                    ])
 
 
 def draw():

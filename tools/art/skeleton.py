@@ -27,6 +27,11 @@ def skeleton(bones, slots, animations, **parameters):
     return {**declared, "kind": "SkeletonData", "bones": bones, "slots": slots, "animations": animations}
 
 
+def blended(seconds, *animations):
+    """The animations, each cross-fading in from whatever was showing."""
+    return [{"name": entry["name"], "mix": seconds, **entry} for entry in animations]
+
+
 def include(part, **parameters):
     return {"include": f"{part}.part.json", **({"with": parameters} if parameters else {})}
 
@@ -46,8 +51,8 @@ def track(keys, value):
     values = [value(pose) for _, pose, _ in keys]
     if len(set(values)) == 1:
         return [(0, values[0])]
-    return [(time, values[i]) if ease == "linear" else (time, values[i], ease)
-            for i, (time, _, ease) in enumerate(keys) if len(set(values[max(i - 1, 0):i + 2])) > 1]
+    return [(time, values[i]) if ease == "linear" else (time, values[i], ease) for i, (time, _, ease) in enumerate(keys)
+            if len(set(values[max(i - 1, 0):i + 2])) > 1]
 
 
 def changes(keys, value):

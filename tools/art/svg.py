@@ -120,9 +120,11 @@ def polygon(points, fill, ink=None, width=OUTLINE):
 def at(x, y, art, turn=0, scale=1):
     """Places art: scaled (by a number or a pair), then turned clockwise in degrees, then moved."""
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
-    steps = [f"translate({_number(x)} {_number(y)})" if x or y else "",
-             f"rotate({_number(turn)})" if turn else "",
-             f"scale({sx:.4g} {sy:.4g})" if (sx, sy) != (1, 1) else ""]
+    steps = [
+        f"translate({_number(x)} {_number(y)})" if x or y else "",
+        f"rotate({_number(turn)})" if turn else "",
+        f"scale({sx:.4g} {sy:.4g})" if (sx, sy) != (1, 1) else "",
+    ]
     transform = " ".join(step for step in steps if step)
     return f'<g transform="{transform}">\n{art}</g>\n' if transform else art
 
@@ -155,8 +157,8 @@ def cog(teeth, outer, inner, fill, ink=None):
 
 def puffs(discs, fill):
     """Overlapping (x, y, radius) discs under one outline."""
-    return ("".join(circle(x, y, radius + OUTLINE, NIGHT) for x, y, radius in discs) +
-            "".join(circle(x, y, radius, fill) for x, y, radius in discs))
+    return "".join(circle(x, y, radius + OUTLINE, NIGHT)
+                   for x, y, radius in discs) + "".join(circle(x, y, radius, fill) for x, y, radius in discs)
 
 
 def sparkle(x, y, radius, fill=CREAM):
@@ -171,14 +173,15 @@ def heart(fill, ink=None):
 
 def flame(outer=AMBER, inner=CREAM, ink=None):
     """About 40 pixels high, standing on the origin."""
-    return (path("M0,0 C-20,0 -18,-20 -6,-28 Q0,-33 1,-42 C16,-30 22,0 0,0Z", outer, ink) +
-            path("M0,-4 C-10,-4 -7,-15 1,-22 C7,-15 10,-4 0,-4Z", inner))
+    return path("M0,0 C-20,0 -18,-20 -6,-28 Q0,-33 1,-42 C16,-30 22,0 0,0Z", outer, ink) + path(
+        "M0,-4 C-10,-4 -7,-15 1,-22 C7,-15 10,-4 0,-4Z", inner)
 
 
 def quavers(fill, ink=None):
     """Two beamed notes, about 70 pixels wide."""
-    return path("M-18,-26 L30,-37 V16 C30,36 -2,38 1,20 C3,11 14,8 21,11 V-17 L-9,-10 V24 "
-                "C-9,44 -41,46 -38,28 C-36,19 -25,16 -18,19Z", fill, ink)
+    return path(
+        "M-18,-26 L30,-37 V16 C30,36 -2,38 1,20 C3,11 14,8 21,11 V-17 L-9,-10 V24 "
+        "C-9,44 -41,46 -38,28 C-36,19 -25,16 -18,19Z", fill, ink)
 
 
 def lantern(colour, ink=None):
@@ -203,7 +206,7 @@ def write(name, text):
 def save(name, w, h, art):
     """Writes a picture that shows `w` by `h` pixels of art about the origin."""
     definitions = "".join(_gradients[key] for key in sorted(set(re.findall(r"url\(#(\w+)\)", art))))
-    write(f"{name}.svg",
-          f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n' +
-          (f"<defs>\n{definitions}</defs>\n" if definitions else "") +
-          f'<g stroke-linecap="round" stroke-linejoin="round">\n{at(w / 2, h / 2, art)}</g>\n</svg>\n')
+    write(
+        f"{name}.svg", f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n' +
+        (f"<defs>\n{definitions}</defs>\n" if definitions else "") +
+        f'<g stroke-linecap="round" stroke-linejoin="round">\n{at(w / 2, h / 2, art)}</g>\n</svg>\n')

@@ -2,31 +2,40 @@
 
 from dataclasses import dataclass
 
-from svg import (AMBER, CREAM, CYAN, JADE, NIGHT, ROSE, VIOLET, WHITE, alpha, at, circle, ellipse, flame, glow,
-                 heart, inked, line, path, puffs, rect, shade, sparkle, star, tint, tube)
+from svg import (AMBER, CREAM, CYAN, JADE, NIGHT, ROSE, VIOLET, WHITE, alpha, at, circle, ellipse, flame, glow, heart,
+                 inked, line, path, puffs, rect, shade, sparkle, star, tint, tube)
 
 _CROWN = "M-55,-30 C-72,-120 72,-128 60,-38 "
 
 FRINGES = {
-    "swept": _CROWN + "Q50,-50 44,-68 Q36,-54 16,-50 Q23,-60 21,-69 Q8,-53 -18,-51 Q-13,-58 -13,-65 Q-22,-55 -29,-48 "
-                      "Q-27,-22 -33,-6 Q-50,-14 -55,-30Z",
-    "blunt": _CROWN + "L54,-55 Q40,-53 25,-54 L21,-68 L16,-54 Q-6,-53 -27,-56 Q-24,-24 -29,-4 Q-50,-8 -55,-30Z",
-    "spiky": _CROWN + "L48,-62 L40,-50 L30,-68 L14,-44 L6,-68 L-12,-52 L-16,-66 L-29,-46 L-32,-18 L-42,-32 L-48,-16Z",
-    "parted": _CROWN + "Q58,-22 52,-12 Q54,-58 20,-76 Q4,-52 -28,-48 Q-26,-20 -30,2 Q-50,-8 -55,-30Z",
-    "curly": _CROWN + "Q48,-44 47,-62 Q32,-46 21,-64 Q6,-46 -6,-64 Q-14,-50 -27,-53 Q-22,-36 -32,-30 Q-28,-12 -42,-14 "
-                      "Q-54,-16 -55,-30Z",
+    "swept":
+    _CROWN + "Q50,-50 44,-68 Q36,-54 16,-50 Q23,-60 21,-69 Q8,-53 -18,-51 Q-13,-58 -13,-65 Q-22,-55 -29,-48 "
+    "Q-27,-22 -33,-6 Q-50,-14 -55,-30Z",
+    "blunt":
+    _CROWN + "L54,-55 Q40,-53 25,-54 L21,-68 L16,-54 Q-6,-53 -27,-56 Q-24,-24 -29,-4 Q-50,-8 -55,-30Z",
+    "spiky":
+    _CROWN + "L48,-62 L40,-50 L30,-68 L14,-44 L6,-68 L-12,-52 L-16,-66 L-29,-46 L-32,-18 L-42,-32 L-48,-16Z",
+    "parted":
+    _CROWN + "Q58,-22 52,-12 Q54,-58 20,-76 Q4,-52 -28,-48 Q-26,-20 -30,2 Q-50,-8 -55,-30Z",
+    "curly":
+    _CROWN + "Q48,-44 47,-62 Q32,-46 21,-64 Q6,-46 -6,-64 Q-14,-50 -27,-53 Q-22,-36 -32,-30 Q-28,-12 -42,-14 "
+    "Q-54,-16 -55,-30Z",
 }
 
 BACK_HAIR = {
-    "short": "M-52,-70 Q-66,-30 -52,-8 L-44,-14 L-34,0 L30,-10 L50,-60Z",
-    "bob": "M-52,-72 C-74,-30 -68,8 -34,8 H40 C66,6 68,-30 56,-66Z",
-    "long": "M-52,-72 C-74,-30 -66,10 -80,44 Q-62,48 -54,36 Q-44,56 -24,46 L34,30 C62,24 66,-30 56,-66Z",
-    "wild": "M-20,-96 L-16,-122 L6,-102 L26,-118 L34,-92 L50,-60 L20,-10 L-44,-2 L-42,-14 L-72,-16 L-58,-36 L-86,-52 "
-            "L-60,-64 L-76,-96 L-48,-88 L-48,-116Z",
+    "short":
+    "M-52,-70 Q-66,-30 -52,-8 L-44,-14 L-34,0 L30,-10 L50,-60Z",
+    "bob":
+    "M-52,-72 C-74,-30 -68,8 -34,8 H40 C66,6 68,-30 56,-66Z",
+    "long":
+    "M-52,-72 C-74,-30 -66,10 -80,44 Q-62,48 -54,36 Q-44,56 -24,46 L34,30 C62,24 66,-30 56,-66Z",
+    "wild":
+    "M-20,-96 L-16,-122 L6,-102 L26,-118 L34,-92 L50,-60 L20,-10 L-44,-2 L-42,-14 L-72,-16 L-58,-36 L-86,-52 "
+    "L-60,-64 L-76,-96 L-48,-88 L-48,-116Z",
 }
 
-
 # Whatever swings behind the head, from a pivot at the back of the crown.
+
 
 def ponytail(c):
     return (inked("M4,-4 C-14,-40 -62,-26 -56,14 Q-54,36 -70,48 C-24,56 -18,24 2,12Z", c.hair) +
@@ -34,14 +43,14 @@ def ponytail(c):
 
 
 def ribbons(c):
-    return (inked("M0,0 Q-30,-22 -62,-14 L-52,-4 L-60,6 Q-30,-6 0,8Z", c.accent) +
-            inked("M0,4 Q-28,6 -48,32 L-35,30 L-32,42 Q-20,18 0,12Z", shade(c.accent, 0.15)))
+    return inked("M0,0 Q-30,-22 -62,-14 L-52,-4 L-60,6 Q-30,-6 0,8Z", c.accent) + inked(
+        "M0,4 Q-28,6 -48,32 L-35,30 L-32,42 Q-20,18 0,12Z", shade(c.accent, 0.15))
 
 
 def braid(c):
     return (inked("M-38,62 Q-58,70 -54,90 Q-32,86 -30,66Z", c.hair) +
-            "".join(ellipse(x, y, 13, 12, c.hair, NIGHT) for x, y in ((-31, 54), (-25, 37), (-16, 21))) +
-            circle(-36, 66, 6, c.accent, NIGHT))
+            "".join(ellipse(x, y, 13, 12, c.hair, NIGHT)
+                    for x, y in ((-31, 54), (-25, 37), (-16, 21))) + circle(-36, 66, 6, c.accent, NIGHT))
 
 
 def cap_tip(c):
@@ -68,6 +77,7 @@ def loose_lock(c):
 
 # Headwear, drawn over the fringe.
 
+
 def post_cap(c):
     return (inked("M-50,-76 C-66,-122 36,-136 54,-100 L50,-78 Q0,-90 -50,-76Z", c.coat) +
             inked("M-51,-84 Q0,-99 52,-88 L50,-77 Q0,-86 -49,-72Z", CREAM) +
@@ -76,8 +86,8 @@ def post_cap(c):
 
 
 def headband(c):
-    return (inked("M-56,-62 Q0,-92 57,-72 L52,-84 Q0,-104 -53,-75Z", c.accent) +
-            at(-20, -17, rect(-8, -3.5, 16, 7, CREAM, 2), -20))
+    return inked("M-56,-62 Q0,-92 57,-72 L52,-84 Q0,-104 -53,-75Z", c.accent) + at(-20, -17,
+                                                                                   rect(-8, -3.5, 16, 7, CREAM, 2), -20)
 
 
 def nightcap(c):
@@ -86,8 +96,9 @@ def nightcap(c):
 
 
 def white_streak(c):
-    return (path("M0,-99 Q26,-92 21,-69 Q8,-53 -16,-52 Q8,-70 0,-99Z", WHITE) +
-            at(-36, -68, star(4, 14, 8, AMBER, NIGHT, 2.5) + circle(0, 0, 4, ROSE)))
+    return path("M0,-99 Q26,-92 21,-69 Q8,-53 -16,-52 Q8,-70 0,-99Z", WHITE) + at(
+        -36, -68,
+        star(4, 14, 8, AMBER, NIGHT, 2.5) + circle(0, 0, 4, ROSE))
 
 
 def rain_hat(c):
@@ -174,28 +185,28 @@ FAIR, PEACH, TAN, BROWN = "#ffe6d5", "#ffd4b0", "#e8ac7e", "#b97b55"
 
 # In the order of the character table.
 COURIERS = [
-    Courier(PEACH, "#2fa8c9", "#e8743b", "swept", "short", ponytail, post_cap,
-            "#4f7df0", "jacket", BUTTONS, CREAM, "#c9583a", ROSE, AMBER),
-    Courier(TAN, "#e89a1c", "#f0453f", "spiky", "wild", ribbons, headband,
-            "#ff8a3c", "jacket", OPEN_JACKET, "#6a5aa8", "#f0453f", CREAM, "#ff6a4a"),
-    Courier(FAIR, "#8a78e0", "#d9c8ff", "curly", "bob", cap_tip, nightcap,
-            "#7fa4f5", "coat", STRIPES, "#7fa4f5", CREAM, "#ffd9a0", "#ffe27a", drowsy=True),
-    Courier(FAIR, "#1fb5a0", "#4a4a8c", "swept", "bob", plumes, white_streak,
-            "#3f56b8", "skirt", BIB, WHITE, AMBER, "#35d6d0", JADE),
-    Courier(BROWN, "#3f9ae8", "#3f6fc4", "curly", "bob", loose_lock, rain_hat,
-            "#ffd23f", "coat", line("M10,-46 V16 M5,-32 h10 M5,-16 h10", "#a5602c", 2.5), BROWN, "#ff5a5a", CYAN, CYAN),
-    Courier(PEACH, "#3fa860", "#a8683f", "blunt", "bob", braid, beret_and_glasses,
-            "#3fb583", "skirt", BUTTONS, CREAM, "#8a4f35", "#ffd166", JADE),
-    Courier(FAIR, "#e0a800", "#f5f0ff", "spiky", "short", ribbons, cat_hood,
-            "#8b80b8", "jacket", ellipse(10, -18, 11, 18, CREAM), "#5f5596", CREAM, JADE, JADE),
-    Courier(TAN, "#c04fd8", "#4fe0c0", "parted", "short", ponytail, tall_hat,
-            "#c44fd8", "coat", DIAMONDS, CREAM, VIOLET, AMBER, ROSE),
-    Courier(FAIR, "#d8486f", "#54408f", "blunt", "short", topknot, blossom,
-            "#f5f0ff", "skirt", SASH, "#b9a8f0", ROSE, "#8fd0ff", "#ffa8c8"),
-    Courier(BROWN, "#b8641f", "#6b3f3f", "parted", "short", braid, kerchief,
-            "#8fd06a", "skirt", APRON, CREAM, "#a5602c", "#ff6f61", "#ff9a5a"),
-    Courier(PEACH, "#8a4fe8", "#ff7fb8", "curly", "short", pompom, goggles,
-            "#2fc0d8", "jacket", sparkle(9, -26, 13) + sparkle(-6, -8, 7), "#7a5ad0", AMBER, "#ffe14f", "#c88aff"),
-    Courier("#f5e0ea", "#e83a5a", "#e6e6fa", "parted", "long", loose_lock, candle_crown,
-            "#b02f5f", "coat", BUTTONS, "#4a3a80", "#b02f5f", "#8f6fe8", "#9fb8ff"),
+    Courier(PEACH, "#2fa8c9", "#e8743b", "swept", "short", ponytail, post_cap, "#4f7df0", "jacket", BUTTONS, CREAM,
+            "#c9583a", ROSE, AMBER),
+    Courier(TAN, "#e89a1c", "#f0453f", "spiky", "wild", ribbons, headband, "#ff8a3c", "jacket", OPEN_JACKET, "#6a5aa8",
+            "#f0453f", CREAM, "#ff6a4a"),
+    Courier(FAIR, "#8a78e0", "#d9c8ff", "curly", "bob", cap_tip, nightcap, "#7fa4f5", "coat", STRIPES, "#7fa4f5", CREAM,
+            "#ffd9a0", "#ffe27a", drowsy=True),
+    Courier(FAIR, "#1fb5a0", "#4a4a8c", "swept", "bob", plumes, white_streak, "#3f56b8", "skirt", BIB, WHITE, AMBER,
+            "#35d6d0", JADE),
+    Courier(BROWN, "#3f9ae8", "#3f6fc4", "curly", "bob", loose_lock, rain_hat, "#ffd23f", "coat",
+            line("M10,-46 V16 M5,-32 h10 M5,-16 h10", "#a5602c", 2.5), BROWN, "#ff5a5a", CYAN, CYAN),
+    Courier(PEACH, "#3fa860", "#a8683f", "blunt", "bob", braid, beret_and_glasses, "#3fb583", "skirt", BUTTONS, CREAM,
+            "#8a4f35", "#ffd166", JADE),
+    Courier(FAIR, "#e0a800", "#f5f0ff", "spiky", "short", ribbons, cat_hood, "#8b80b8", "jacket",
+            ellipse(10, -18, 11, 18, CREAM), "#5f5596", CREAM, JADE, JADE),
+    Courier(TAN, "#c04fd8", "#4fe0c0", "parted", "short", ponytail, tall_hat, "#c44fd8", "coat", DIAMONDS, CREAM,
+            VIOLET, AMBER, ROSE),
+    Courier(FAIR, "#d8486f", "#54408f", "blunt", "short", topknot, blossom, "#f5f0ff", "skirt", SASH, "#b9a8f0", ROSE,
+            "#8fd0ff", "#ffa8c8"),
+    Courier(BROWN, "#b8641f", "#6b3f3f", "parted", "short", braid, kerchief, "#8fd06a", "skirt", APRON, CREAM,
+            "#a5602c", "#ff6f61", "#ff9a5a"),
+    Courier(PEACH, "#8a4fe8", "#ff7fb8", "curly", "short", pompom, goggles, "#2fc0d8", "jacket",
+            sparkle(9, -26, 13) + sparkle(-6, -8, 7), "#7a5ad0", AMBER, "#ffe14f", "#c88aff"),
+    Courier("#f5e0ea", "#e83a5a", "#e6e6fa", "parted", "long", loose_lock, candle_crown, "#b02f5f", "coat", BUTTONS,
+            "#4a3a80", "#b02f5f", "#8f6fe8", "#9fb8ff"),
 ]
