@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +45,15 @@ void ReplaceFile(const fs::path& path, std::string_view text) {
 }
 
 } // namespace
+
+Preferences::Preferences() {
+    FrameLoop::On(FramePhase::FrameEnd).Add(this, [this] { Flush(); });
+}
+
+Preferences::~Preferences() {
+    m_IsChanged |= m_HasWriteFailed;
+    Flush();
+}
 
 void Preferences::Open(const fs::path& folder) {
     Flush();
@@ -95,11 +105,8 @@ void Preferences::DeleteAll() {
 void Preferences::Flush() {
     if (!std::exchange(m_IsChanged, false) || m_File.empty())
         return;
-    try {
-        ReplaceFile(m_File, nlohmann::json(m_Entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
-    } catch (const std::exception& error) {
-        Log::Error("Can't save {}: {}", m_File.string(), error.what());
-    }
+    const std::string text = nlohmann::json(m_Entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    m_HasWriteFailed = !Guarded("Can't save " + m_File.string(), [&] { ReplaceFile(m_File, text); });
 }
 
 } // namespace Engine

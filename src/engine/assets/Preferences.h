@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
+
 namespace Engine {
 
 /// The player's key/value store, `Service<Preferences>()`. Until it is opened it lives in memory only.
 ///
 /// Callers never flush: the engine does, at the end of each frame and at shutdown. A frame's changes reach the disk
 /// together, and whenever the power fails the file is either the old one or the new one.
-class Preferences {
+class Preferences : public Object {
 public:
-    Preferences() = default;
-    Preferences(const Preferences&) = delete;
-    Preferences& operator=(const Preferences&) = delete;
-    ~Preferences() { Flush(); }
+    Preferences();
+    ~Preferences() override;
 
     /// Reads "preferences.json" in the folder. A file that can't be read is logged and set aside under another name.
     void Open(const std::filesystem::path& folder);
@@ -29,7 +29,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes the file if anything changed. A failure is logged and keeps the old file; the next change tries again.
+    /// Writes the file if anything changed. A failure is logged and keeps the old file; the next change, or the
+    /// shutdown, tries again.
     void Flush();
 
 private:
@@ -38,6 +39,7 @@ private:
     std::filesystem::path m_File;
     std::map<std::string, std::string, std::less<>> m_Entries;
     bool m_IsChanged = false;
+    bool m_HasWriteFailed = false;
 };
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Errors.h"
+#include "engine/core/Codec.h"
 #include "foundation/Framework.h"
 
 /// Eager queries over any range. Those that filter skip null elements: empty references and dead handles.
@@ -171,6 +171,26 @@ auto Max(const List& list, Selector selector) {
 template <class List, class Selector>
 auto Min(const List& list, Selector selector) {
     return Fold(list, selector, [](const auto& least, const auto& value) { return value < least ? value : least; });
+}
+
+/// Converts every element as a `Value` would be: text to number, number to number, a reference to itself.
+template <class T, class List>
+std::vector<T> Cast(const List& list) {
+    return Select(list, [](const Value& element) {
+        if (element.isNone() && std::is_arithmetic_v<T>)
+            element.ThrowCannotBe(typeid(T));
+        return Codec<T>::FromValue(element);
+    });
+}
+
+/// The elements that are not none. One that is no `T` throws InvalidCastError.
+template <class T, class List>
+std::vector<T> OfType(const List& list) {
+    const auto present = Where(list, [](const Value& element) { return !element.isNone(); });
+    if constexpr (requires(T pointer) { pointer.get(); })
+        return Cast<T>(present);
+    else
+        return Select(present, [](const Value& element) { return element.Get<T>(); });
 }
 
 template <class List>

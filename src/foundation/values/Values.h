@@ -10,7 +10,7 @@ class Gradient;
 class Image;
 class Texture;
 class Transform;
-class UIBehaviour;
+class UiElement;
 } // namespace Engine
 
 namespace QuilloTools {
@@ -75,7 +75,7 @@ using Transform = NullableHolder<Engine::Transform>;
 using AudioClip = NullableHolder<Engine::AudioClip>;
 using Texture2D = NullableHolder<Engine::Texture>;
 using Image = NullableHolder<Engine::Image>;
-using UIBehavior = NullableHolder<Engine::UIBehaviour>;
+using UIBehavior = NullableHolder<Engine::UiElement>;
 
 /// Holds anything, and starts as none.
 class Ref final : public ValueHolder {
@@ -100,6 +100,10 @@ Ref<IValue> Hold(const Value& value) {
     holder->setResult(value);
     return holder;
 }
+
+/// A new holder that is made for exactly that type; none for the types that only the general holders take.
+Ref<IValue> MakeHolderFor(const std::type_info& type);
+Ref<IValue> MakeHolderFor(const Value& value);
 
 void RegisterValueHolders();
 

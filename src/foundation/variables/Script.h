@@ -26,7 +26,7 @@ private:
 
     std::string m_Path;
     std::optional<Parameters> m_Params;
-    const Type* m_Type = nullptr;
+    const Type* m_Type = &TypeOf<GameObject>();
 };
 
 namespace Variables {

@@ -1,0 +1,137 @@
+#include "foundation/data/DataManager.h"
+
+#include "engine/core/Log.h"
+#include "foundation/pools/ListPool.h"
+#include "foundation/utils/LinqUtils.h"
+#include "foundation/utils/StringCommons.h"
+#include "foundation/utils/StringUtils.h"
+#include "runtime/assets/AssetBundleManager.h"
+#include "runtime/config/ConfigManager.h"
+
+namespace QuilloTools {
+namespace {
+
+constexpr char VERSION_KEY[] = "DatasVersion";
+
+/// The data object's name and the field's key; further parts are ignored.
+std::pair<std::string, std::string> SplitPath(std::string_view path) {
+    const std::vector<std::string> parts = StringUtils::Split(path, DataManager::splitChar);
+    if (parts.size() < 2)
+        throw FormatError(fmt::format("\"{}\" is not a path such as \"Account/Exp\"", path));
+    return {parts[0], parts[1]};
+}
+
+void LogNotFound(std::string_view name) {
+    Log::Info("Data with uid {0} not found!", name);
+}
+
+} // namespace
+
+void DataManager::Init() {
+    Load();
+    VersionCheckUp();
+}
+
+void DataManager::Load() {
+    m_Datas.clear();
+    AssetBundleManager& bundles = AssetBundleManager::instance();
+    for (const auto& data : bundles.LoadAllAssetFromAssetBundle<DataObject>(StringCommons::configsBundleName)) {
+        if (m_Datas.Contains(data->name()))
+            throw ContentError(fmt::format("Two data objects are named \"{}\"", data->name()));
+        if (const Ref<SingletonDataObject> singleton = data.As<SingletonDataObject>())
+            singleton->Load();
+        m_Datas[data->name()] = data;
+    }
+}
+
+void DataManager::VersionCheckUp() {
+    ConfigManager& configs = ConfigManager::instance();
+    const int version = configs.GetObject<int>(VERSION_KEY);
+    if (version == 0) {
+        configs.SaveObject(VERSION_KEY, m_Version);
+    } else if (version != m_Version) {
+        Reset();
+        instance();
+    }
+}
+
+void DataManager::Reset() {
+    ConfigManager& configs = ConfigManager::instance();
+    configs.ClearAllPrefs();
+    configs.SaveObject(VERSION_KEY, m_Version);
+    ResetLocalData();
+    Singleton::Reset();
+}
+
+void DataManager::ResetLocalData() const {
+    for (const Ref<SingletonDataObject>& data : Singletons())
+        data->Reset();
+}
+
+void DataManager::Save() const {
+    for (const Ref<SingletonDataObject>& data : Singletons())
+        data->Save();
+}
+
+std::vector<Ref<SingletonDataObject>> DataManager::Singletons() const {
+    std::vector<Ref<SingletonDataObject>> singletons;
+    for (const auto& [name, data] : m_Datas) {
+        if (const Ref<SingletonDataObject> singleton = data.As<SingletonDataObject>())
+            singletons.push_back(singleton);
+    }
+    return singletons;
+}
+
+Ref<SingletonDataObject> DataManager::Item(std::string_view name) const {
+    const Ref<IData>* data = m_Datas.Find(name);
+    if (!data) {
+        LogNotFound(name);
+        return nullptr;
+    }
+    const Ref<SingletonDataObject> singleton = data->As<SingletonDataObject>();
+    if (!singleton)
+        Log::Info("Data with uid {0} isn't a singleton", name);
+    return singleton;
+}
+
+void DataManager::SetItem(std::string_view name, const Ref<SingletonDataObject>& data) {
+    if (m_Datas.Contains(name))
+        m_Datas[name] = data;
+    else
+        LogNotFound(name);
+}
+
+Ref<IVariable> DataManager::GetVariable(std::string_view path) const {
+    const auto [name, key] = SplitPath(path);
+    const Ref<SingletonDataObject> data = Item(name);
+    return data ? data->Item(key) : nullptr;
+}
+
+void DataManager::SetVariable(std::string_view path, Ref<IVariable> variable) const {
+    const auto [name, key] = SplitPath(path);
+    Item(name)->SetItem(key, std::move(variable));
+}
+
+std::vector<std::string> DataManager::GetUids() const {
+    std::vector<std::string> uids;
+    for (const Ref<SingletonDataObject>& data : Singletons()) {
+        for (const auto& [key, variable] : data->fields())
+            uids.push_back(fmt::format("{0}/{1}", data->name(), key));
+    }
+    return uids;
+}
+
+Ref<std::vector<std::string>> DataManager::GetFileNames() const {
+    const Ref<std::vector<std::string>> names = ListPool<std::string>::Get();
+    GetFileNames(names.get());
+    return names;
+}
+
+void DataManager::GetFileNames(std::vector<std::string>* list) const {
+    if (list)
+        *list = LinqUtils::Select(Singletons(), &Asset::name);
+    else
+        Log::Error("List can't be null");
+}
+
+} // namespace QuilloTools
