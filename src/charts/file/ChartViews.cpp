@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "charts/GameGlobal.h"
 #include "charts/file/iBMSCManager.h"

@@ -11,7 +11,7 @@ Keys<T> BlendKeys(const Gradient& l, const Gradient& r, const Keys<T>& (Gradient
     const Keys<T>& right = (r.*keysOf)();
     Keys<T> blended;
     const auto put = [&](float time, const T& from, const T& to) {
-        std::erase_if(blended, [time](const Key<T>& key) { return key.time == time; });
+        std::erase_if(blended, [time](const Keyframe<T>& key) { return key.time == time; });
         blended.push_back({time, Lerp(from, to, Clamp01(percent))});
     };
     for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
@@ -30,7 +30,7 @@ Keys<T> BlendKeys(const Gradient& l, const Gradient& r, const Keys<T>& (Gradient
 template <class T>
 float UnusedTime(const Keys<T>& keys) {
     float time = 0;
-    while (std::ranges::find(keys, time, &Key<T>::time) != keys.end())
+    while (std::ranges::find(keys, time, &Keyframe<T>::time) != keys.end())
         time += 0.01f;
     return time;
 }
