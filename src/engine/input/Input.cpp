@@ -84,6 +84,7 @@ void Input::PushKey(Key key, bool isDown, Milliseconds stamp) {
 
 void Input::BeginFrame(Milliseconds moment) {
     m_FrameTouches.Advance(moment);
+    m_ScrollDelta = std::exchange(m_WaitingScroll, Vec2(0));
 
     // A key changes once a frame, so that a tap shorter than a frame still shows as pressed and then released.
     m_Changed.reset();

@@ -22,6 +22,11 @@ public:
     const std::vector<Touch>& touches() const;
     int touchCount() const { return static_cast<int>(touches().size()); }
 
+    /// None on a touch screen, and while the mouse is outside the window.
+    std::optional<Vec2> mousePosition() const { return m_MousePosition; }
+    /// Notches that the wheel turned before this frame; away from the player is up.
+    Vec2 scrollDelta() const { return m_ScrollDelta; }
+
     bool IsHeld(Key key) const { return m_Held[static_cast<int>(key)]; }
     /// In this frame.
     bool WasPressed(Key key) const { return m_Changed[static_cast<int>(key)] && IsHeld(key); }
@@ -43,6 +48,8 @@ public:
 
     void PushTouch(TouchEvent event);
     void PushKey(Key key, bool isDown, Milliseconds stamp);
+    void PushMouseMove(std::optional<Vec2> position) { m_MousePosition = position; }
+    void PushWheel(Vec2 notches) { m_WaitingScroll += notches; }
 
     // For the frame loop.
 
@@ -66,6 +73,10 @@ private:
     TouchQueue m_StepTouches;
     bool m_IsInFixedStep = false;
     Milliseconds m_LastStamp = 0;
+
+    std::optional<Vec2> m_MousePosition;
+    Vec2 m_WaitingScroll{0};
+    Vec2 m_ScrollDelta{0};
 
     std::deque<KeyEvent> m_WaitingKeys;
     std::bitset<KEY_COUNT> m_Held;

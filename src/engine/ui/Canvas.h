@@ -18,13 +18,6 @@ public:
     Handle<Camera> worldCamera() const;
 
     void Draw(DrawList& list) override;
-
-    /// The objects that catch a pointer at this place on the screen, nearest first.
-    static std::vector<Handle<GameObject>> RaycastAll(Vec2 screenPoint);
-
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 } // namespace Engine

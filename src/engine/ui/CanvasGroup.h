@@ -31,6 +31,8 @@ public:
     };
     static Effect EffectOn(const GameObject& object);
 
+    void AffectDrawing(CanvasState& state) const override;
+
     /// Any object may have a group, with a rectangle or without.
     void OnLoaded() override {}
 

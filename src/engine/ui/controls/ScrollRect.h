@@ -18,9 +18,10 @@ public:
     /// Raised with the normalised position, late in each frame in which the content has moved.
     Signal<Vec2> onValueChanged;
 
+    /// Its first child unless another is given.
     const Handle<RectTransform>& content() const { return m_Content; }
     void setContent(Handle<RectTransform> content) { m_Content = std::move(content); }
-    /// Its own rectangle unless another is given.
+    /// The content's parent.
     RectTransform& viewport() const;
 
     void SetAxes(bool horizontal, bool vertical);
@@ -50,7 +51,7 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
 protected:
-    void OnEnabled() override;
+    void OnCreated() override;
     void LateUpdate() override;
     void OnDisabled() override;
 
@@ -64,13 +65,11 @@ private:
     Range ScrollRange() const;
     bool Scrolls(Axis axis) const { return axis == AXIS_X ? m_Horizontal : m_Vertical; }
     Handle<Scrollbar>& ScrollbarOf(Axis axis) { return axis == AXIS_X ? m_HorizontalScrollbar : m_VerticalScrollbar; }
-    void ListenToScrollbar(Axis axis);
     void MoveContent(Axis axis, float position);
     void Coast(Axis axis, float seconds);
     void ShowOnScrollbar(Axis axis);
 
     Handle<RectTransform> m_Content;
-    Handle<RectTransform> m_Viewport;
     Handle<Scrollbar> m_HorizontalScrollbar;
     Handle<Scrollbar> m_VerticalScrollbar;
     bool m_Horizontal = false;

@@ -41,4 +41,7 @@ private:
 /// the size that it has.
 float PreferredSizeOf(const RectTransform& rectangle, Axis axis);
 
+/// Resizes a rectangle one way only.
+void SetLength(RectTransform& rectangle, Axis axis, float length);
+
 } // namespace Engine
