@@ -38,7 +38,7 @@ protected:
     void OnEnter() override { Execute(); }
 };
 
-/// Fires when destroyed, and does not exit its tree, which it has only just started.
+/// Fires when destroyed, if it was ever created. It does not exit its tree, which it has only just started.
 class OnDestroyEvent : public Event {
 protected:
     void OnDestroyed() override;

@@ -14,6 +14,9 @@ public:
 protected:
     void OnEnter() override;
     void OnExit() override;
+
+private:
+    bool m_IsListening = false;
 };
 
 } // namespace QuilloTools::Events

@@ -1,0 +1,11 @@
+#include "behaviour/triggers/LifecycleTriggers.h"
+
+namespace QuilloTools::Events {
+
+void OnDestroyEvent::OnDestroyed() {
+    LeaveRegistry();
+    if (wasCreated())
+        Execute();
+}
+
+} // namespace QuilloTools::Events
