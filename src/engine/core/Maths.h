@@ -89,6 +89,13 @@ struct Affine {
     }
 };
 
+/// The upright box around a transformed rectangle.
+inline Rect BoxAround(const Affine& transform, const Rect& area) {
+    const Vec2 center = transform.Point(area.center());
+    const Vec2 reach = (glm::abs(transform.xAxis * area.width) + glm::abs(transform.yAxis * area.height)) / 2.0f;
+    return Rect::Between(center - reach, center + reach);
+}
+
 /// Tests the lower bound first, so it is defined for an empty range too.
 template <class T>
 constexpr T Clamp(T value, T low, T high) {

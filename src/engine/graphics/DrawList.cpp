@@ -18,12 +18,6 @@ Affine Onto(const Rect& area) {
     return {{area.width, 0}, {0, area.height}, area.min()};
 }
 
-Rect BoxAround(const Affine& transform, const Rect& area) {
-    const Vec2 center = transform.Point(area.center());
-    const Vec2 reach = (glm::abs(transform.xAxis * area.width) + glm::abs(transform.yAxis * area.height)) / 2.0f;
-    return Rect::Between(center - reach, center + reach);
-}
-
 /// A picture that is stretched far more one way than the other gains nothing from matching the longer way.
 float FinenessOf(const Affine& toScreen, Vec2 pictureSize) {
     const float across = glm::length(toScreen.xAxis) / pictureSize.x;

@@ -18,6 +18,10 @@ constexpr int MOUSE_FINGER = 0;
 /// already read off the display's connection, which wake nobody.
 constexpr int LONGEST_WAIT_MS = 1;
 
+Vec2 ToPixels(Vec2 place) {
+    return Vec2{place.x, 1 - place.y} * Service<Screen>().size();
+}
+
 } // namespace
 
 void DesktopHost::WaitOnEvents() {
@@ -41,6 +45,9 @@ void DesktopHost::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
             return HandleMouse(event);
+        case SDL_MOUSEWHEEL:
+            return m_ToGame.Post(
+                [notches = Vec2{event.wheel.preciseX, event.wheel.preciseY}] { Service<Input>().PushWheel(notches); });
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
@@ -52,6 +59,8 @@ void DesktopHost::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return PostScreenSize();
+        case SDL_WINDOWEVENT_LEAVE:
+            return m_ToGame.Post([] { Service<Input>().PushMouseMove(std::nullopt); });
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             return m_ToGame.Post([] { Service<Application>().setFocus(true); });
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -76,8 +85,10 @@ void DesktopHost::HandleMouse(const SDL_Event& event) {
     const auto place = [&](int x, int y) { return (Vec2{x, y} + 0.5f) / Vec2{width, height}; };
 
     if (event.type == SDL_MOUSEMOTION) {
+        const Vec2 mouse = place(event.motion.x, event.motion.y);
+        m_ToGame.Post([mouse] { Service<Input>().PushMouseMove(ToPixels(mouse)); });
         if (event.motion.state & SDL_BUTTON_LMASK)
-            PostTouch(Kind::Move, MOUSE_FINGER, place(event.motion.x, event.motion.y));
+            PostTouch(Kind::Move, MOUSE_FINGER, mouse);
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up;
         PostTouch(kind, MOUSE_FINGER, place(event.button.x, event.button.y));
@@ -94,7 +105,7 @@ void DesktopHost::HandleFinger(const SDL_Event& event) {
 
 void DesktopHost::PostTouch(Kind kind, int fingerId, Vec2 place) {
     m_ToGame.Post([=, stamp = now() / 1000] {
-        Service<Input>().PushTouch({kind, fingerId, Vec2{place.x, 1 - place.y} * Service<Screen>().size(), stamp});
+        Service<Input>().PushTouch({kind, fingerId, ToPixels(place), stamp});
     });
 }
 
