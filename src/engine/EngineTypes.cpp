@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 namespace {
@@ -35,6 +36,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterGraphicsTypes();
     RegisterAnimationTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Engine
