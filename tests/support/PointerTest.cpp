@@ -2,7 +2,6 @@
 
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenSpace.h"
 
@@ -11,9 +10,6 @@ namespace Engine {
 using Kind = TouchEvent::Kind;
 
 PointerTest::PointerTest() {
-    FrameLoop::On(FramePhase::Input).Add([] { Service<Input>().BeginFrame(0); });
-    FrameLoop::On(FramePhase::BeforeFixedStep).Add([] { Service<Input>().BeginFixedStep(0); });
-    FrameLoop::On(FramePhase::AfterFixedStep).Add([] { Service<Input>().EndFixedStep(); });
     Spawn(R"({"name": "Camera", "position": [3, 1], "components": [{"kind": "Camera"}]})");
     m_Canvas = Spawn(R"({"name": "Canvas", "rect": {},
         "components": [{"kind": "Canvas"}, {"kind": "CanvasScaler"}, {"kind": "EventSystem"}]})");

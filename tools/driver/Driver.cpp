@@ -27,6 +27,7 @@ Driver::Driver(const DriverOptions& options, Output output)
     m_Game.emplace(options.game);
     AddTimeCommands(*this);
     AddInputCommands(*this);
+    AddUiCommands(*this);
     AddPlatformCommands(*this);
     m_Host.RunFrame();
 }

@@ -10,6 +10,8 @@ class Driver;
 void AddTimeCommands(Driver& driver);
 /// key, touch
 void AddInputCommands(Driver& driver);
+/// click, drag, tree, until visible, hidden and clickable
+void AddUiCommands(Driver& driver);
 /// shot, focus, answer, until quit
 void AddPlatformCommands(Driver& driver);
 
