@@ -29,11 +29,13 @@ void RegisterAnimationTypes() {
     Register<SkeletonData, Asset>("SkeletonData");
     Register<SkeletonAnimation, Component>("SkeletonAnimation");
     Register<SkeletonRenderer, Renderer>("SkeletonRenderer");
+    Register<SkeletonGraphic, Graphic>("SkeletonGraphic");
     Register<SkeletonAnimator, Component>("SkeletonAnimator");
     Register<BoneFollower, Component>("BoneFollower");
 
     Register<ParticleSystem, Component>("ParticleSystem");
     Register<ParticleRenderer, Renderer>("ParticleRenderer");
+    Register<ParticleGraphic, Graphic>("ParticleGraphic");
 }
 
 } // namespace Engine
