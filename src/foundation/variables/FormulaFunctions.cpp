@@ -26,8 +26,13 @@ Elements ElementsOf(const ListBase& list) {
     return elements;
 }
 
+/// Throws NullReferenceError for anything but a record.
+Fields& GetIDataFields(const Value& record) {
+    return record.AsRef<IData>()->fields();
+}
+
 Ref<IVariable> FieldOf(const Value& record, std::string_view key) {
-    return record.AsRef<IData>()->fields().At(key);
+    return GetIDataFields(record).At(key);
 }
 
 bool EqualsOnceConverted(const Value& value, const Value& wanted) {

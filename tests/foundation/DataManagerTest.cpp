@@ -1,0 +1,173 @@
+#include "foundation/data/DataManager.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Preferences.h"
+#include "engine/scene/FrameLoop.h"
+#include "foundation/FoundationTest.h"
+#include "foundation/data/Data.h"
+#include "runtime/config/ConfigManager.h"
+
+namespace QuilloTools {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Runs on the game's own data objects.
+class DataManagerTest : public FoundationTest {
+protected:
+    DataManagerTest() { Restart(); }
+
+    void Restart() {
+        FrameLoop::Shutdown();
+        Service<AssetStore>().Open("content");
+        preferences().Open(folder());
+    }
+
+    void SaveAndRestart() {
+        DataManager::instance().Save();
+        Restart();
+    }
+
+    static Preferences& preferences() { return Service<Preferences>(); }
+
+    static std::string SavedBytes(std::string_view name) {
+        const Bytes bytes = JsonUtils::Deserialize<Bytes>(preferences().GetString(name));
+        return {bytes.begin(), bytes.end()};
+    }
+};
+
+TEST_F(DataManagerTest, LiteralsSurviveARestartAndFormulasAreRecomputed) {
+    EXPECT_EQ(PlayerData::Get<int>("Account/Level"), 1);
+    EXPECT_EQ(preferences().GetString("DatasVersion"), "8");
+    EXPECT_FALSE(preferences().HasKey("Account"));
+
+    PlayerData::Set("Account/Exp", 250);
+    PlayerData::GetList<std::string>("Task/Tasks")->items.push_back("1-1-1");
+    PlayerData::GetList("Task/1-1-1")->items.push_back(Datas::Data::Of({{"clear", 2.0f}}));
+    PlayerData::Set("Exp/Judge", "s");
+    SaveAndRestart();
+
+    EXPECT_EQ(PlayerData::Get<int>("Account/Exp/ignored"), 250);
+    EXPECT_EQ(PlayerData::Get<int>("Account/Level"), 3);
+    EXPECT_EQ(PlayerData::Get<int>("Account/CurExp"), 50);
+    EXPECT_EQ(PlayerData::Get<float>("Account/ExpRate"), 0.5f);
+    EXPECT_THAT(SavedBytes("Account"), Not(HasSubstr("Level")));
+    EXPECT_THAT(PlayerData::GetList<std::string>("Task/Tasks")->items, ElementsAre("1-1-1"));
+    EXPECT_EQ(PlayerData::GetList("Task/1-1-1")->At(0)->Item("clear")->result(), Value(2.0f));
+    EXPECT_EQ(PlayerData::Get<std::string>("Exp/Judge"), "");
+}
+
+TEST_F(DataManagerTest, AnItemSavesItsOwnFieldsAndDerivesTheRest) {
+    const Ref<IData> item = Make<Datas::Data>("Item");
+    item->Set("type", "loading");
+    item->Set("index", 1);
+    item->Set("note", 1);
+    EXPECT_FALSE(item->Get<bool>("isUnlock"));
+    item->Set("count", item->Get<int>("chipAmount"));
+    PlayerData::GetList("Account/Items")->items.push_back(item);
+    SaveAndRestart();
+
+    const Ref<RecordList> items = PlayerData::GetList("Account/Items");
+    ASSERT_EQ(items->count(), 3u);
+    for (const Ref<IData>& each : items->items) {
+        EXPECT_TRUE(each->Get<bool>("isUnlock"));
+        EXPECT_EQ(each->Get<bool>("isSkin"), each == items->At(0));
+    }
+    EXPECT_THAT(items->At(0)->Get<std::string>("rarity"), Not(""));
+    EXPECT_FALSE(DataUtils::Exists(*items->At(2), "note"));
+    EXPECT_THAT(SavedBytes("Account"), Not(HasSubstr("isUnlock")));
+}
+
+TEST_F(DataManagerTest, TheSelectionIsDerivedFromTheAlbumAndThePlayersRecords) {
+    PlayerData::Set("Account/SelectedMusicIndex", 2);
+    PlayerData::Set("Account/SelectedDifficulty", 3);
+    EXPECT_EQ(PlayerData::Get<std::string>("Account/SelectedMusicUid"), "0-2");
+    EXPECT_EQ(PlayerData::Get<int>("Account/SelectedMusicLevel"),
+              ConfigManager::instance().GetConfigIntValue("ALBUM1", 2, "difficulty3"));
+
+    EXPECT_FALSE(PlayerData::Get<bool>("Account/IsSelectedMusicUnlock"));
+    PlayerData::GetList("Account/UnlockStages")->items.push_back(Datas::Data::Of({{"index", 2}}));
+    EXPECT_TRUE(PlayerData::Get<bool>("Account/IsSelectedMusicUnlock"));
+
+    const Ref<IData> hard = Datas::Data::Of({{"uid", "0-2_2"}, {"evaluate", 2}});
+    PlayerData::GetList("Achievement/highest")->items = {Datas::Data::Of({{"uid", "0-2_1"}, {"evaluate", 5}}), hard};
+    EXPECT_FALSE(PlayerData::Get<bool>("Account/IsSelectedUnlockMaster"));
+    hard->Set("evaluate", 3);
+    EXPECT_TRUE(PlayerData::Get<bool>("Account/IsSelectedUnlockMaster"));
+
+    PlayerData::Set("Account/SelectedMusicIndex", -1);
+    EXPECT_EQ(PlayerData::Get<std::string>("Account/SelectedMusicName"), "");
+    EXPECT_FALSE(PlayerData::Get<bool>("Account/IsSelectedUnlockMaster"));
+}
+
+TEST_F(DataManagerTest, AVictoryEarnsByItsGradeAndSkill) {
+    PlayerData::Set("Exp/Judge", "ss");
+    PlayerData::Set("Exp/Skill", 0.5f);
+    EXPECT_EQ(PlayerData::Get<int>("Exp/Exp"), 150);
+}
+
+TEST_F(DataManagerTest, AForeignVersionWipesEverything) {
+    PlayerData::Set("Account/Exp", 250);
+    SaveAndRestart();
+    preferences().SetString("DatasVersion", "7");
+    preferences().SetString("IsAutoPlay", "True");
+
+    EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 0);
+    EXPECT_EQ(preferences().GetString("DatasVersion"), "8");
+    for (const char* key : {"Account", "Achievement", "StageAchievement", "Task", "GameConfig", "IsAutoPlay"})
+        EXPECT_FALSE(preferences().HasKey(key)) << key;
+    PlayerData::Set("Account/Exp", 100);
+    EXPECT_EQ(PlayerData::Get<int>("Account/Level"), 2);
+}
+
+TEST_F(DataManagerTest, EveryResetRestoresTheDefaultsInsideListsToo) {
+    for (int round = 0; round < 3; ++round) {
+        const Ref<IData> first = PlayerData::GetList("Account/Items")->At(0);
+        EXPECT_FALSE(first->Get<bool>("new"));
+        first->Set("new", true);
+        DataManager::instance().Reset();
+    }
+}
+
+TEST_F(DataManagerTest, ADamagedEntryCostsOnlyItsOwnObject) {
+    PlayerData::Set("Account/Exp", 250);
+    PlayerData::Set("GameConfig/Offset", 40);
+    SaveAndRestart();
+    const std::string whole = preferences().GetString("Account");
+    const auto entryOf = [](const std::string& bytes) {
+        return JsonUtils::Serialize(Bytes(bytes.begin(), bytes.end()));
+    };
+    std::string wrongKind = SavedBytes("Account");
+    wrongKind.replace(wrongKind.rfind("Integer"), 7, "Vector2");
+
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), entryOf(SavedBytes("Account").substr(0, 600)),
+                                       entryOf(wrongKind), entryOf(std::string(100000, '\x81'))}) {
+        Restart();
+        preferences().SetString("Account", damaged);
+        EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 0);
+        EXPECT_EQ(PlayerData::Get<int>("GameConfig/Offset"), 40);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Account")));
+        EXPECT_EQ(preferences().GetString("Account"), damaged);
+    }
+}
+
+TEST_F(DataManagerTest, ADamagedVersionWipesNothing) {
+    PlayerData::Set("Account/Exp", 250);
+    SaveAndRestart();
+    preferences().SetString("DatasVersion", "ei9ht");
+    EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 250);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DatasVersion")));
+}
+
+TEST_F(DataManagerTest, TemplatesAndUnknownNamesAreNotPlayerData) {
+    EXPECT_FALSE(DataManager::instance().Item("Item"));
+    EXPECT_FALSE(DataManager::instance().GetVariable("Acount/Exp"));
+    EXPECT_THAT(TakeLog(LogLevel::Info),
+                testing::IsSupersetOf({"Data with uid Item isn't a singleton", "Data with uid Acount not found!"}));
+    EXPECT_THROW(Datas::Data("Iten"), MissingKeyError);
+}
+
+} // namespace
+} // namespace QuilloTools

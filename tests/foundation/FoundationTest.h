@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Codec.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/utils/JsonUtils.h"
+#include "foundation/variables/IVariable.h"
+#include "runtime/RuntimeTypes.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+
+inline void PrintTo(const Value& value, std::ostream* out) {
+    *out << value.typeName() << ' ' << value.ToString();
+}
+
+} // namespace Engine
+
+namespace QuilloTools {
+
+class FoundationTest : public EngineTest {
+protected:
+    FoundationTest() {
+        RegisterFoundationTypes();
+        RegisterRuntimeTypes();
+    }
+
+    /// A variable as content writes it.
+    static Ref<IVariable> Variable(std::string_view json) { return JsonUtils::Deserialize<Ref<IVariable>>(json); }
+};
+
+} // namespace QuilloTools
