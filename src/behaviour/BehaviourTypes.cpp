@@ -1,6 +1,7 @@
 #include "behaviour/BehaviourTypes.h"
 
 #include "behaviour/Sequence.h"
+#include "behaviour/scrolling/ScrollView.h"
 #include "behaviour/triggers/ControlTriggers.h"
 #include "behaviour/triggers/LifecycleTriggers.h"
 #include "behaviour/triggers/OnCustomEvent.h"
@@ -49,6 +50,7 @@ void RegisterTriggers() {
 void RegisterBehaviourTypes() {
     RegisterComposites();
     RegisterTriggers();
+    Register<Actions::ScrollView, Actions::Action>("ScrollView");
 }
 
 } // namespace QuilloTools
