@@ -172,8 +172,11 @@ void ScrollView::AddScrollRect(GameObject& space) {
 
 void ScrollView::AddFitters(const GameObject& space, float itemLength) {
     m_Layout->AddComponent<SizeFitter>()->SetAxes(axis() == AXIS_X, axis() == AXIS_Y);
+    // The list fitter knows only heights: it would push a row out of sight, with nothing to bring it back.
+    if (axis() == AXIS_X)
+        return;
     const Ref<ContentSizeFitter> fitter = Make<ContentSizeFitter>();
-    fitter->minSize = TruncateToInt(space.rectTransform()->size()[axis()]);
+    fitter->minSize = TruncateToInt(space.rectTransform()->size().y);
     fitter->childSize = TruncateToInt(itemLength);
     fitter->gap = TruncateToInt(m_Spacing);
     m_Layout->Attach(fitter);

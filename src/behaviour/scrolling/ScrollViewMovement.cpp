@@ -44,11 +44,12 @@ void ScrollView::SnapWhenSlow() {
 
 void ScrollView::ScaleItems() const {
     const float canvasScale = UIManager::instance().scale();
+    const Vec3 canvasMiddle = UIManager::instance().rectTransform()->position();
     for (const Handle<GameObject>& item : m_Children) {
         if (!item)
             continue;
-        const float distance = std::abs(item->transform().position()[axis()] / canvasScale - m_MidPosition);
-        const float nearness = InverseLerp(m_ScaleRange, 0, distance);
+        const float place = (item->transform().position() - canvasMiddle)[axis()] / canvasScale;
+        const float nearness = InverseLerp(m_ScaleRange, 0, std::abs(place - m_MidPosition));
         item->transform().setLocalScale(Vec3(Lerp(m_ScaleRate.x, m_ScaleRate.y, nearness)));
     }
 }

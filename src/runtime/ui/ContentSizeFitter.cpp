@@ -26,8 +26,8 @@ void ContentSizeFitter::Fit() {
 
     const Handle<RectTransform> rectangle = gameObject().rectTransform();
     if (isLong) {
-        const Vec3 position = rectangle->position();
-        rectangle->setPosition({position.x, static_cast<float>(minSize - size) * 0.5f, position.z});
+        const Vec3 position = rectangle->localPosition();
+        rectangle->setLocalPosition({position.x, static_cast<float>(minSize - size) * 0.5f, position.z});
     } else {
         rectangle->setSize({rectangle->size().x, static_cast<float>(minSize)});
     }

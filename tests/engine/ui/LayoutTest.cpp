@@ -32,7 +32,7 @@ TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
     };
     for (const auto& [layout, expected] : thirdChildByLayout) {
         const Handle<GameObject> group = Show(std::string(R"({"rect": {"anchor": "bottom-left", "size": [400, 300]},
-            "children": [{"active": false}, {"for": 3, "name": "Child${n}", "rect": {"size": [50, 40]}}],
+            "children": [{"name": "Hidden", "active": false}, {"for": 3, "name": "Child${n}", "rect": {"size": [50, 40]}}],
             "components": [{"kind": )") + layout + "}]}");
         EXPECT_EQ(BoxOf("Child3"), expected) << layout;
         group->DestroyNow();
@@ -44,7 +44,7 @@ TEST_F(LayoutTest, ABubbleGrowsAroundItsWrappedTextInOneFrame) {
         {"kind": "ColumnLayout", "padding": 10, "childControlWidth": true, "childControlHeight": true}],
         "children": [{"name": "Line", "components": [{"kind": "Text", "text": "Hello"}]}]})");
     EXPECT_EQ(BoxOf("Bubble").height, 60);
-    The<Text>("Line").setText("Lanterns everywhere");
+    The<Text>("Line").setText("Lanterns all over");
     RunFrames();
     EXPECT_EQ(BoxOf("Bubble").height, 100);
 }
@@ -52,9 +52,9 @@ TEST_F(LayoutTest, ABubbleGrowsAroundItsWrappedTextInOneFrame) {
 TEST_F(LayoutTest, DrawsInTreeOrderFadedByGroupsAndClippedByMasks) {
     Show(R"({"rect": {"size": 200}, "components": [{"kind": "Image"}, {"kind": "CanvasGroup", "alpha": 0.5}],
       "children": [
-        {"components": [{"kind": "Canvas", "sortingOrder": 1}, {"kind": "Image", "color": [1, 1, 1, 0.25]}]},
-        {"components": [{"kind": "RectMask"}, {"kind": "CanvasGroup", "alpha": 0.5}], "children": [
-          {"components": [{"kind": "Image"}]},
+        {"name": "Front", "components": [{"kind": "Canvas", "sortingOrder": 1}, {"kind": "Image", "color": [1, 1, 1, 0.25]}]},
+        {"name": "Mask", "components": [{"kind": "RectMask"}, {"kind": "CanvasGroup", "alpha": 0.5}], "children": [
+          {"name": "Inside", "components": [{"kind": "Image"}]},
           {"name": "Outside", "rect": {"size": 50, "position": [200, 0]}, "components": [{"kind": "Image"}]}]}]})");
     DrawList list;
     FrameComposer().Compose(list, {1280, 720});
