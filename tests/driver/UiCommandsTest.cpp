@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "foundation/Framework.h"
 #include "support/GameTest.h"
 
 namespace GameLogic {
