@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/desktop/DesktopSystem.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/AlertDialog.h"
 
 namespace GameLogic {
 
@@ -64,6 +65,7 @@ void Game::Start(const GameOptions& options) {
 
 void Game::JoinLayers([[maybe_unused]] const GameOptions& options) {
     BindLaneKeys();
+    AlertDialog::PresentAlerts();
 }
 
 } // namespace GameLogic

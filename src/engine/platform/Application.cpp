@@ -24,16 +24,19 @@ void Application::OpenAddress(const std::string& address) {
         Log::Error("\"{}\" is not a web or mail address", address);
 }
 
-void Application::ShowAlert(Alert alert) {
+void Application::ShowAlert(const Alert& alert) {
     if (m_Alert)
         return;
-    Host& shownBy = host();
-    shownBy.ShowAlert(m_Alert.emplace(std::move(alert)));
+    m_Alert = alert;
+    onAlertShown.Raise(alert);
 }
 
 void Application::AnswerAlert(int button) {
     const std::optional<Alert> alert = std::exchange(m_Alert, std::nullopt);
-    if (alert && button >= 0 && button < std::ssize(alert->buttons) && alert->buttons[button].action)
+    if (!alert)
+        return;
+    onAlertClosed.Raise();
+    if (button >= 0 && button < std::ssize(alert->buttons) && alert->buttons[button].action)
         Guarded(alert->title, alert->buttons[button].action);
 }
 

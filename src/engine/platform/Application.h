@@ -12,8 +12,10 @@ namespace Engine {
 
 class Host;
 
-/// A question in the platform's own dialog. The game runs on behind it.
+/// A question in a dialog over the whole screen. The game runs on behind it.
 struct Alert {
+    static constexpr int NO_BUTTON = -1;
+
     struct Button {
         std::string label;
         std::function<void()> action; ///< May be empty: every button closes the dialog.
@@ -31,6 +33,9 @@ public:
     Signal<bool> onFocusChanged;
     /// Raised once as the game shuts down, while every object is still whole.
     Signal<> onQuit;
+    /// `AlertDialog` listens, and puts the alert on the screen.
+    Signal<const Alert&> onAlertShown;
+    Signal<> onAlertClosed;
 
     bool hasFocus() const { return m_HasFocus; }
 
@@ -48,7 +53,11 @@ public:
     void OpenAddress(const std::string& address);
 
     /// Does nothing while another alert is open.
-    void ShowAlert(Alert alert);
+    void ShowAlert(const Alert& alert);
+    /// The alert that waits for an answer, if any.
+    const Alert* openAlert() const { return m_Alert ? &*m_Alert : nullptr; }
+    /// Closes the open alert and runs the action of a button; `Alert::NO_BUTTON` only closes it.
+    void AnswerAlert(int button);
 
     /// Ends the game after this frame.
     void Quit() { m_IsQuitting = true; }
@@ -58,10 +67,6 @@ public:
 
     void setHost(Host* host) { m_Host = host; }
     void setFocus(bool hasFocus);
-    /// The alert that waits for an answer, if any.
-    const Alert* openAlert() const { return m_Alert ? &*m_Alert : nullptr; }
-    /// Closes the open alert and runs the action of a button; an index that is no button only closes it.
-    void AnswerAlert(int button);
 
 private:
     Host& host() const;

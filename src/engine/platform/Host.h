@@ -6,8 +6,6 @@
 
 namespace Engine {
 
-struct Alert;
-
 /// What the game runs on: a desktop, or a simulation of one.
 ///
 /// A host owns time. It describes the `Screen` and the `Device`, feeds `Input`, sends out what the `Mixer` plays and
@@ -19,8 +17,6 @@ public:
 
     virtual DateTime localTime() const = 0;
     virtual void OpenAddress(const std::string& address) = 0;
-    /// Must not block. The answer goes to `Application::AnswerAlert`.
-    virtual void ShowAlert(const Alert& alert) = 0;
 
 protected:
     /// Becomes the application's host for as long as it lives.

@@ -1,6 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/AlertDialog.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,7 @@ void RegisterUiTypes() {
     Register<Graphic, UiElement>("Graphic");
     Register<Image, Graphic>("Image");
     Register<Text, Graphic>("Text");
+    Register<AlertDialog, Component>("AlertDialog");
 
     Register<EventSystem, Component>("EventSystem");
     Register<EventTrigger, Component>("EventTrigger");

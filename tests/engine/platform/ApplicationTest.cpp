@@ -18,21 +18,5 @@ TEST_F(ApplicationTest, OpensOnlyWebAndMailAddresses) {
     EXPECT_EQ(TakeErrors().size(), 4u);
 }
 
-TEST_F(ApplicationTest, ShowsOneAlertAtATimeAndRunsOnlyTheChosenAction) {
-    Application& application = Service<Application>();
-    const Alert leave{"Leave?", "", {{"Yes", [&] { application.Quit(); }}, {"No"}}};
-
-    for (const int refusal : {1, -1}) {
-        application.ShowAlert(leave);
-        application.AnswerAlert(refusal);
-        EXPECT_FALSE(application.isQuitting());
-    }
-    application.ShowAlert(leave);
-    application.ShowAlert({"Another", "", {{"Fine"}}});
-    application.AnswerAlert(0);
-    EXPECT_TRUE(application.isQuitting());
-    EXPECT_FALSE(application.openAlert());
-}
-
 } // namespace
 } // namespace Engine

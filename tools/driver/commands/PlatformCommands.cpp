@@ -29,7 +29,7 @@ void AnswerAlert(Arguments& arguments) {
 
 void AddPlatformCommands(Driver& driver) {
     HeadlessHost& host = driver.host();
-    host.onAlertShown.Add([&](const Alert& alert) { ReportAlert(driver, alert); });
+    Service<Application>().onAlertShown.Add([&](const Alert& alert) { ReportAlert(driver, alert); });
     host.onAddressOpened.Add([&](const std::string& address) { driver.Report({{"address", address}}); });
 
     driver.Add("shot", [&](Arguments& arguments) { host.SaveShot(arguments.TakeWord()); });

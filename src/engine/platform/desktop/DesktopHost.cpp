@@ -34,23 +34,6 @@ GlWindow OpenWindow(const DesktopOptions& options) {
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen};
 }
 
-/// The index of the chosen button, or -1.
-int AskInMessageBox(SDL_Window* window, const Alert& alert) {
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const Alert::Button& button : alert.buttons) {
-        const Uint32 flags = button.action ? 0 : SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-        buttons.push_back({flags, static_cast<int>(buttons.size()), button.label.c_str()});
-    }
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = window,
-                                 .title = alert.title.c_str(),
-                                 .message = alert.message.c_str(),
-                                 .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data()};
-    int chosen = -1;
-    return SDL_ShowMessageBox(&box, &chosen) == 0 ? chosen : -1;
-}
-
 } // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options) : m_Video(SDL_INIT_VIDEO), m_Window(OpenWindow(options)) {
@@ -135,19 +118,6 @@ void DesktopHost::OpenAddress(const std::string& address) {
         // SDL hands the address to the opener as one argument, with no shell in between.
         if (SDL_OpenURL(address.c_str()) != 0)
             m_ToGame.Post([address] { Log::Error("No program would open {}", address); });
-    });
-}
-
-void DesktopHost::ShowAlert(const Alert& alert) {
-    // The actions stay behind: what they hold belongs to the game's thread.
-    Alert texts = alert;
-    for (Alert::Button& button : texts.buttons) {
-        if (button.action)
-            button.action = [] {};
-    }
-    m_ToWindow.Post([this, texts] {
-        const int chosen = AskInMessageBox(m_Window.handle(), texts);
-        m_ToGame.Post([chosen] { Service<Application>().AnswerAlert(chosen); });
     });
 }
 

@@ -36,7 +36,6 @@ public:
 
     DateTime localTime() const override;
     void OpenAddress(const std::string& address) override;
-    void ShowAlert(const Alert& alert) override;
 
 private:
     /// Since `Run` began. Any thread may ask.

@@ -71,10 +71,6 @@ void HeadlessHost::OpenAddress(const std::string& address) {
     onAddressOpened.Raise(address);
 }
 
-void HeadlessHost::ShowAlert(const Alert& alert) {
-    onAlertShown.Raise(alert);
-}
-
 Microseconds HeadlessHost::nextFrame() const {
     const int rate = m_Options.frameRate > 0 ? m_Options.frameRate : Service<Application>().targetFrameRate();
     return std::max(m_Now, m_LastFrame + (1'000'000 + rate / 2) / rate);

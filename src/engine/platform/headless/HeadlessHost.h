@@ -31,7 +31,6 @@ public:
     /// Hears what the mixer plays (left and right interleaved). Without it nothing is mixed, which is quicker.
     std::function<void(std::span<const float>)> speaker;
     Signal<const std::string&> onAddressOpened;
-    Signal<const Alert&> onAlertShown;
 
     /// The host's own clock, which is ahead of the game's `Clock` between frames.
     Milliseconds now() const { return m_Now / 1000; }
@@ -50,7 +49,6 @@ public:
     DateTime localTime() const override;
     void setLocalTime(DateTime time);
     void OpenAddress(const std::string& address) override;
-    void ShowAlert(const Alert& alert) override;
 
 private:
     struct Offscreen;
