@@ -44,6 +44,8 @@ public:
     void BeAttackEffect();
     /// The flinch alone. It goes straight onto the skeleton, past the actions and their protection.
     void Hurt();
+    /// Sets the mid-jump flinch on her skeleton, and gives the time at which it takes over from the jump.
+    float PlayAirHurt() const;
     void StopBeAttckedEffect() {}
     void RecoveryEffect(int hp) const;
     /// Stops her skeleton for good, when the stage is lost.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Maths.h"
 #include "engine/scene/Component.h"
 #include "foundation/Framework.h"
 
@@ -31,10 +32,11 @@ protected:
 
 private:
     void FindParts();
+    void PlayBackground(std::string_view state) const;
     void ShowParticles(bool isShown) const;
     void StepClosing();
-    void FadeFlashIn(float change);
-    void FadeFlashOut(float change);
+    void FadeFlashIn(float alpha);
+    void FadeFlashOut(float alpha);
 
     /// Where the background waits, out of view.
     Vec3 m_OutScenePosition{14.08f, 0.96f, 0};

@@ -4,6 +4,7 @@
 
 #include "battle/judge/JudgeIndex.h"
 #include "battle/judge/LaneLock.h"
+#include "engine/core/Object.h"
 
 namespace GameLogic {
 
@@ -11,7 +12,7 @@ namespace GameLogic {
 /// judge index, and hands the notes that it strikes on to the tally, the attack display, the combo and the score.
 ///
 /// The lanes are named after the runner's moves: punch is the ground lane, jump the air lane.
-class GameTouchPlay {
+class GameTouchPlay : public Object {
 public:
     static constexpr unsigned comboShowMin = 5;
 
@@ -25,12 +26,12 @@ public:
     // Touches. Auto-play sets the phase flags itself and calls the three phasers.
 
     /// One event of the sampler: `touchId` is the trigger of a touch that began, is held or ended.
-    void TouchTrigger(int touchId);
+    void TouchTrigger(unsigned touchId);
     void BeginTouchPhaser();
     /// Draws the held long presses up to the present.
-    void MoveTouchPhaser();
+    void MoveTouchPhaser() const;
     /// Finishes the long press of a lane that was let go.
-    void EndTouchPhaser();
+    void EndTouchPhaser() const;
 
     // Results.
 
@@ -41,6 +42,8 @@ public:
                      bool isSkill = false);
     void ShowPlayResult(int idx, TouchAction actionType, JudgeResult resultCode) const;
     void PlayComboPhaser(const MusicData& md, JudgeResult resultCode, bool isDouble) const;
+    /// Whether the present hit on that note is in the air. On the boss, the press decides.
+    static bool IsStruckInAir(const MusicData& md);
     /// Whether the chart has a record at `idx`.
     bool IsPlayEmpty(int idx) const;
 
@@ -84,6 +87,7 @@ private:
             JudgeResult result;
         };
 
+        void Clear();
         void Take(TimeNodeOrder& slot, JudgeResult result);
 
         std::vector<Strike> strikes;
@@ -92,16 +96,15 @@ private:
         bool isBesideBlock = false;
     };
 
-    void StampPress(float& ownTime, float& otherTime);
+    void StampPress(float& ownTime, float otherTime);
+    /// False when the slot names no note of the chart, which ends the press.
     bool VisitSlot(TimeNodeOrder& slot, TouchAction actionType);
     void VisitMultiHit(TimeNodeOrder& slot, TouchAction actionType);
     void VisitSingleNote(TimeNodeOrder& slot);
     void CheckLaneChange(const TimeNodeOrder& struck) const;
     void PressEmpty(TouchAction actionType);
     void OpenLanes();
-
-    void HoldLane(bool isAir) const;
-    void ReleaseLane(bool isAir, const TimeNodeOrder* endSlot) const;
+    void OpenLanesNextFrame();
 
     /// Kept between presses so that a press allocates nothing.
     Press m_Press;

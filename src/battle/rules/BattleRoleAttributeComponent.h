@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "battle/JudgeResult.h"
@@ -50,12 +51,12 @@ public:
 private:
     void UseLastChance();
     void EndLastChance();
+    /// A delayed step that does not outlive the battle.
+    void After(float seconds, std::function<void()> step);
 
     int m_Hp = 0;
     int m_Hurt = 0;
-    TaskHandle m_Coroutine1; ///< Ends the last chance.
-    TaskHandle m_Coroutine2; ///< Hides its effect a little later.
-    std::vector<TaskHandle> m_InvincibilityEnds;
+    std::vector<TaskHandle> m_PendingSteps;
 };
 
 } // namespace GameLogic

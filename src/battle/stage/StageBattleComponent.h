@@ -32,6 +32,8 @@ class StageBattleComponent : public Singleton<StageBattleComponent> {
 public:
     using Callback = std::function<void()>;
 
+    static constexpr char BATTLE_SCENE[] = "GameMain";
+    static constexpr char MENU_SCENE[] = "UISystem";
     /// The tutorial's music index.
     static constexpr int TUTORIAL = -1;
 
@@ -45,8 +47,9 @@ public:
     void OnLoadComplete();
     /// Builds the selected stage. One without a chart or a song is logged, and the game goes back to the menu.
     void InitGame();
-    /// Loads the notes, the song, the judge index and the stage's scenery.
-    void Load(const std::string& fileName, const std::string& sceneName, const std::string& audioName);
+    /// Loads the notes, the song, the judge index and the stage's scenery. False when the notes or the song are
+    /// missing.
+    bool Load(const std::string& fileName, const std::string& sceneName, const std::string& audioName);
     void ResetAll();
     /// Converts the chart and preloads the key sounds.
     void InitData();
@@ -73,8 +76,8 @@ public:
     int realTimeTick() const;
     /// Music time, in seconds.
     float timeFromMusicStart() const;
-    /// By asset name or, in editor mode, from the file that the chart names.
-    void PlayMusic(const std::string& music);
+    /// By asset name or, in editor mode, from the file that the chart names. False when there is no such song.
+    bool PlayMusic(const std::string& music);
     /// Moves the song to where the clock says it is, after running `callback`. Outside the song it does neither.
     void FixedOffset(const Callback& callback = {}) const;
     /// The fraction of the song played; 0 while it can't be heard.
@@ -89,7 +92,7 @@ public:
     void Pause(bool pauseCorountine = true);
     void Resume();
     /// The player has turned to another window: opens the pause menu.
-    void OnInterrupt();
+    void OnInterrupt() const;
     bool isPause() const { return m_IsPause; }
     void setIsPause(bool isPause) { m_IsPause = isPause; }
 
@@ -193,7 +196,6 @@ private:
 
     void CreateBattleObjects();
     StageNames ReadChart();
-    bool IsPlayable(const StageNames& names) const;
     void PreloadKeySounds();
 
     void Win();
@@ -201,9 +203,12 @@ private:
     void FallFromJump();
     void SettlePendingSteps();
     void TearDown();
+    void AbandonStage();
+    void LeaveFor(const std::string& sceneName, Callback callback, bool withBack);
     void OpenReturnPanel();
 
     void ScheduleSong();
+    void ResumeSong() const;
     /// The sample that the song should be at; none before its start and past its end.
     std::optional<int> SongPosition() const;
 
@@ -226,11 +231,14 @@ private:
     bool m_IsPause = false;
     bool m_IsTutorial = false;
     bool m_IsSucceed = false;
+    /// From leaving a battle until the next one is built.
+    bool m_IsTornDown = false;
 
     TaskHandle m_DelayStartCoroutine;
     TaskHandle m_PendingVictory;
     TaskHandle m_PendingFailure;
     TaskHandle m_PendingReward;
+    TaskHandle m_PendingRestore;
 };
 
 } // namespace GameLogic

@@ -51,12 +51,25 @@ void MusicConfigData::Describe(TypeBuilder<MusicConfigData>& type) {
     type.Field("pathway", &MusicConfigData::pathway);
 }
 
+bool MusicData::isBossBody() const {
+    const bool isBossType = noteData.type == GameGlobal::NODE_TYPE_BOSS || noteData.type == GameGlobal::NODE_TYPE_MUL;
+    return isBossType && noteData.hasBossAction();
+}
+
 bool MusicData::isLongPressStart() const {
     return noteData.type == GameGlobal::NODE_TYPE_PRESS && configData.length > 0;
 }
 
 bool MusicData::isMul() const {
     return noteData.type == GameGlobal::NODE_TYPE_MUL && configData.length > 0;
+}
+
+bool MusicData::isBlock() const {
+    return noteData.type == GameGlobal::NODE_TYPE_BLOCK;
+}
+
+bool MusicData::isItem() const {
+    return noteData.type == GameGlobal::NODE_TYPE_HP || noteData.type == GameGlobal::NODE_TYPE_MUSIC;
 }
 
 int MusicData::longPressCount() const {

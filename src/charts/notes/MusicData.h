@@ -60,10 +60,16 @@ struct SceneEvent {
 
 /// One note of the battle, or one of the nodes that the conversion adds for a long press or for the boss.
 struct MusicData {
+    /// The boss itself comes at the runner, and either lane strikes it.
+    bool isBossBody() const;
+    bool isDouble() const { return doubleIdx > 0; }
     bool isAir() const { return noteData.pathway == 1; }
     bool isLongPressStart() const;
     bool isLongPressType() const { return isLongPressing || isLongPressEnd || isLongPressStart(); }
     bool isMul() const;
+    bool isBlock() const;
+    /// A heart or a music item.
+    bool isItem() const;
     /// How many body and end nodes follow a head.
     int longPressCount() const;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/Codec.h"
+
 namespace Engine {
 namespace {
 
@@ -19,6 +21,13 @@ constexpr std::string_view KEY_NAMES[] = {
 static_assert(std::size(KEY_NAMES) == KEY_COUNT);
 
 } // namespace
+
+EnumNames NamesOf(Key) {
+    EnumNames names;
+    for (const std::string_view name : KEY_NAMES)
+        names.emplace_back(name, names.size());
+    return names;
+}
 
 std::optional<Key> FindKey(std::string_view name) {
     const auto found = std::ranges::find(KEY_NAMES, name);

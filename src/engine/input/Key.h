@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
+
+struct EnumName;
 
 /// A key by its place on the keyboard: the names are those of a US layout, whatever layout the player types in.
 enum class Key {
@@ -19,5 +22,7 @@ inline constexpr int KEY_COUNT = static_cast<int>(Key::RightShift) + 1;
 
 /// The key with a name such as "J", "7", "F1", "Escape" or "Keypad Enter".
 std::optional<Key> FindKey(std::string_view name);
+/// Content names a key the same way.
+std::vector<EnumName> NamesOf(Key);
 
 } // namespace Engine

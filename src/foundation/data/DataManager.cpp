@@ -69,8 +69,31 @@ void DataManager::ResetLocalData() const {
 }
 
 void DataManager::Save() const {
+    const OrderedMap<Value> temporaries = Exchange(m_SetAside);
     for (const Ref<SingletonDataObject>& data : Singletons())
         data->Save();
+    Exchange(temporaries);
+}
+
+void DataManager::SetTemporary(const std::string& path, const Value& value) {
+    const OrderedMap<Value> before = Exchange({{path, value}});
+    if (!m_SetAside.Contains(path))
+        m_SetAside[path] = before.At(path);
+}
+
+void DataManager::RestoreTemporaries() {
+    Exchange(m_SetAside);
+    m_SetAside.clear();
+}
+
+OrderedMap<Value> DataManager::Exchange(const OrderedMap<Value>& valuesByPath) const {
+    OrderedMap<Value> before;
+    for (const auto& [path, value] : valuesByPath) {
+        const Ref<IVariable> field = GetVariable(path);
+        before[path] = field->result();
+        field->setResult(value);
+    }
+    return before;
 }
 
 std::vector<Ref<SingletonDataObject>> DataManager::Singletons() const {

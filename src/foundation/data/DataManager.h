@@ -23,6 +23,11 @@ public:
     Ref<IVariable> GetVariable(std::string_view path) const;
     void SetVariable(std::string_view path, Ref<IVariable> variable) const;
 
+    /// Lends a field a value that is never saved: until `RestoreTemporaries`, `Save` writes what the field held before
+    /// the first such call, whatever it has been given since.
+    void SetTemporary(const std::string& path, const Value& value);
+    void RestoreTemporaries();
+
     void Load();
     void Save() const;
     /// Wipes every preference and restores the defaults. A new store replaces this one, and the variables and lists
@@ -44,7 +49,12 @@ private:
     void ResetLocalData() const;
     std::vector<Ref<SingletonDataObject>> Singletons() const;
 
+    /// Gives each field its value, and returns those that they had.
+    OrderedMap<Value> Exchange(const OrderedMap<Value>& valuesByPath) const;
+
     OrderedMap<Ref<IData>> m_Datas;
+    /// The player's own values of the fields that hold temporary ones, by path.
+    OrderedMap<Value> m_SetAside;
 };
 
 /// The short way to a field: `PlayerData::Get<int>("Account/Level")`. The rules are those of `VariableUtils`.
