@@ -11,9 +11,13 @@
 #include "engine/platform/gl/QuadBatch.h"
 #include "engine/platform/gl/RasterCache.h"
 #include "engine/platform/raster/PictureFile.h"
+#include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
+
+/// A scene opens whole: these first frames wait for their pictures. Later ones never stall a song for one.
+constexpr int OPENING_FRAMES = 5;
 
 constexpr Pixel WHITE{255, 255, 255, 255};
 constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
@@ -55,7 +59,10 @@ void SetClip(const std::optional<Rect>& clip) {
 
 class GlRenderer::State {
 public:
-    void Draw(GLuint output, int width, int height);
+    void Draw(GLuint output, int width, int height, bool mayWait);
+
+    /// Counts a frame of the active scene, and says whether it is one of the first.
+    bool IsSceneNew();
 
     int drawCalls = 0;
 
@@ -69,6 +76,8 @@ private:
     /// The stand-in for a target, at the size of this frame. The screen needs one when the frame is drawn smaller.
     const GlFramebuffer& BufferFor(RenderTarget target);
 
+    std::string m_SceneName;
+    int m_SceneFrames = 0;
     DrawList m_List;
     Affine m_PixelsToClip;
     RasterCache m_Rasters{[this] { m_Batch.Flush(); }};
@@ -76,7 +85,7 @@ private:
     std::map<RenderTarget, std::unique_ptr<GlFramebuffer>> m_Buffers;
 };
 
-void GlRenderer::State::Draw(GLuint output, int width, int height) {
+void GlRenderer::State::Draw(GLuint output, int width, int height, bool mayWait) {
     const Vec2 outputSize{static_cast<float>(width), static_cast<float>(height)};
     Service<FrameComposer>().Compose(m_List, outputSize);
     const Vec2 size = m_List.size();
@@ -84,7 +93,7 @@ void GlRenderer::State::Draw(GLuint output, int width, int height) {
     const GLuint screen = isScaled ? BufferFor(RenderTarget::Screen).name() : output;
 
     m_PixelsToClip = Affine::From({-1, -1}, 0, 2.0f / size);
-    m_Rasters.BeginFrame(size);
+    m_Rasters.BeginFrame(size, mayWait);
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     WarmUpShaders();
@@ -97,6 +106,14 @@ void GlRenderer::State::Draw(GLuint output, int width, int height) {
         Copy(BufferFor(RenderTarget::Screen), nullptr);
     }
     drawCalls = m_Batch.TakeDrawCalls();
+}
+
+bool GlRenderer::State::IsSceneNew() {
+    if (m_SceneName != World::activeSceneName()) {
+        m_SceneName = World::activeSceneName();
+        m_SceneFrames = 0;
+    }
+    return m_SceneFrames++ < OPENING_FRAMES;
 }
 
 /// Drivers put off the real work until a shader first draws, so each draws here, under what the frame will clear.
@@ -166,12 +183,12 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::DrawFrame(int width, int height) {
     if (width > 0 && height > 0)
-        m_State->Draw(0, width, height);
+        m_State->Draw(0, width, height, m_State->IsSceneNew());
 }
 
 void GlRenderer::SaveShot(const std::filesystem::path& file, int width, int height) {
     const GlFramebuffer shot(width, height);
-    m_State->Draw(shot.name(), width, height);
+    m_State->Draw(shot.name(), width, height, /*mayWait*/ true);
     WritePng(file, shot.Read());
 }
 

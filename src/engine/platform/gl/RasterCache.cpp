@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/platform/raster/FontFace.h"
 #include "engine/platform/raster/PictureFile.h"
 
@@ -15,6 +13,10 @@ namespace {
 constexpr int FIRST_ATLAS_SIZE = 2048;
 constexpr int LARGEST_TEXTURE = 4096;
 constexpr int LARGEST_GLYPH = 320;
+
+/// A picture of this many pixels takes a few milliseconds to decode, which a frame can spare.
+constexpr float MOST_PIXELS_AT_ONCE = 320 * 320;
+constexpr std::size_t MOST_DECODERS = 4;
 
 /// An atlas that fills up within this many frames is too small for one screen.
 constexpr int SHORTEST_ATLAS_LIFE = 8;
@@ -47,16 +49,9 @@ int StepGlyphSize(float size) {
     return std::min(static_cast<int>(std::exp2(std::ceil(std::log2(size) * 4) / 4)), LARGEST_GLYPH);
 }
 
-/// A file that cannot be decoded is reported, and shows nothing.
-Bitmap Decode(const Texture* picture, int width) {
-    if (!picture || picture->file().empty())
-        return Bitmap(1, 1, {255, 255, 255, 255});
-    try {
-        return DecodePicture(picture->file(), width, picture->size().y / picture->size().x);
-    } catch (const ContentError& error) {
-        Log::Error("{}", error.what());
-        return Bitmap(1, 1);
-    }
+/// Runs on any thread.
+Bitmap Decode(const std::filesystem::path& file, int width, float heightOverWidth) {
+    return file.empty() ? Bitmap(1, 1, {255, 255, 255, 255}) : DecodePicture(file, width, heightOverWidth);
 }
 
 } // namespace
@@ -67,35 +62,71 @@ RasterCache::RasterCache(std::function<void()> beforeOverwrite) : m_BeforeOverwr
     m_Atlas = std::make_unique<Atlas>(std::min(FIRST_ATLAS_SIZE, m_MaxTextureSize));
 }
 
-void RasterCache::BeginFrame(Vec2 frameSize) {
+void RasterCache::BeginFrame(Vec2 frameSize, bool mayWait) {
     m_FrameSize = frameSize;
+    m_MayWait = mayWait;
     DropOldTextures();
     ++m_Frame;
+
+    // One a frame, since an upload takes time too.
+    const auto done = std::ranges::find_if(m_Decoding, [](const auto& item) {
+        return item.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (done != m_Decoding.end())
+        FinishDecoding(PictureKey(done->first));
 }
 
 Raster RasterCache::FindPicture(const Texture* picture, float scale) {
-    return Find(picture, scale, false);
+    return Find(picture ? *picture : m_White, scale, false);
 }
 
 Raster RasterCache::FindWholePicture(const Texture* picture, std::optional<float> scale) {
-    return Find(picture, scale.value_or(m_FrameSize.y / REFERENCE_HEIGHT), true);
+    return Find(picture ? *picture : m_White, scale.value_or(m_FrameSize.y / REFERENCE_HEIGHT), true);
 }
 
-Raster RasterCache::Find(const Texture* picture, float scale, bool isWhole) {
-    const std::uint64_t id = picture ? picture->id() : 0;
-    const int width = id == 0 ? 1 : StepWidth(*picture, scale);
+Raster RasterCache::Find(const Texture& picture, float scale, bool isWhole) {
+    const int width = picture.file().empty() ? 1 : StepWidth(picture, scale);
+    const PictureKey key{picture.id(), isWhole, width};
     const bool isBackdrop = width >= m_FrameSize.x * 0.75f;
-    const int leastWidth = isBackdrop ? static_cast<int>(width / BACKDROP_STRETCH_ALLOWED) : width;
-    const PictureKey widest{id, isWhole, width * 3 / 2};
 
-    // The sharpest raster at hand that is neither too coarse nor so fine that it would shimmer.
-    auto found = m_Pictures.upper_bound(widest);
-    if (found == m_Pictures.begin() || (--found)->first < PictureKey{id, isWhole, leastWidth}) {
-        Entry entry = Store(Decode(picture, width), isWhole);
-        found = m_Pictures.emplace(PictureKey{id, isWhole, width}, std::move(entry)).first;
+    // A raster that is much finer than needed would shimmer.
+    Entry* entry = FindSharpest(key, isBackdrop ? static_cast<int>(width / BACKDROP_STRETCH_ALLOWED) : width, width * 3 / 2);
+    if (!entry) {
+        const bool isQuick = width * width * picture.size().y / picture.size().x <= MOST_PIXELS_AT_ONCE;
+        if (m_MayWait || isQuick || isWhole) {
+            StartDecoding(key, picture, std::launch::deferred);
+            entry = &FinishDecoding(key);
+        } else {
+            if (m_Decoding.size() < MOST_DECODERS)
+                StartDecoding(key, picture, std::launch::async);
+            entry = FindSharpest(key, 1, LARGEST_TEXTURE);
+        }
     }
-    found->second.lastUsed = m_Frame;
-    return found->second.raster;
+    if (!entry)
+        return {};
+    entry->lastUsed = m_Frame;
+    return entry->raster;
+}
+
+RasterCache::Entry* RasterCache::FindSharpest(const PictureKey& key, int leastWidth, int mostWidth) {
+    auto found = m_Pictures.upper_bound({key.id, key.isWhole, mostWidth});
+    if (found == m_Pictures.begin() || (--found)->first < PictureKey{key.id, key.isWhole, leastWidth})
+        return nullptr;
+    return &found->second;
+}
+
+void RasterCache::StartDecoding(const PictureKey& key, const Texture& picture, std::launch policy) {
+    if (!m_Decoding.contains(key))
+        m_Decoding[key] = std::async(policy, Decode, picture.file(), key.width, picture.size().y / picture.size().x);
+}
+
+/// A file that cannot be decoded is reported, and shows nothing.
+RasterCache::Entry& RasterCache::FinishDecoding(const PictureKey& key) {
+    Bitmap bitmap(1, 1);
+    Guarded("Drawing a picture", [&] { bitmap = m_Decoding.extract(key).mapped().get(); });
+    Entry entry = Store(bitmap, key.isWhole);
+    entry.lastUsed = m_Frame;
+    return m_Pictures[key] = std::move(entry);
 }
 
 int RasterCache::StepWidth(const Texture& picture, float scale) const {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/platform/gl/Atlas.h"
 
 namespace Engine {
@@ -32,7 +34,9 @@ public:
     explicit RasterCache(std::function<void()> beforeOverwrite);
 
     /// Also lets go of the textures that have been unused longest, while there are too many.
-    void BeginFrame(Vec2 frameSize);
+    /// In a frame that may not wait, a large new picture is decoded on another thread; until that is done it is drawn
+    /// from a raster of another size, or not at all.
+    void BeginFrame(Vec2 frameSize, bool mayWait);
 
     Raster FindPicture(const Texture* picture, float scale);
     Raster FindGlyph(FontFace& face, unsigned glyph, float size, float outline);
@@ -47,13 +51,21 @@ private:
         std::unique_ptr<GlTexture> texture;
         int lastUsed = 0;
     };
-    /// Picture id, whether it is whole, width in pixels.
-    using PictureKey = std::tuple<std::uint64_t, bool, int>;
+    struct PictureKey {
+        std::uint64_t id;
+        bool isWhole;
+        int width;
+
+        auto operator<=>(const PictureKey&) const = default;
+    };
     /// Face, glyph, pixels to the em, outline in half pixels.
     using GlyphKey = std::tuple<const FontFace*, unsigned, int, int>;
 
-    Raster Find(const Texture* picture, float scale, bool isWhole);
+    Raster Find(const Texture& picture, float scale, bool isWhole);
     int StepWidth(const Texture& picture, float scale) const;
+    Entry* FindSharpest(const PictureKey& key, int leastWidth, int mostWidth);
+    void StartDecoding(const PictureKey& key, const Texture& picture, std::launch policy);
+    Entry& FinishDecoding(const PictureKey& key);
     Entry Store(const Bitmap& bitmap, bool isWhole);
     Raster PlaceInAtlas(const Bitmap& bitmap, PixelRect area);
     void ReplaceAtlas();
@@ -61,9 +73,13 @@ private:
 
     std::function<void()> m_BeforeOverwrite;
     std::unique_ptr<Atlas> m_Atlas;
+    /// Stands in where there is no picture.
+    Texture m_White;
     std::map<PictureKey, Entry> m_Pictures;
+    std::map<PictureKey, std::future<Bitmap>> m_Decoding;
     std::map<GlyphKey, Raster> m_Glyphs;
     Vec2 m_FrameSize{};
+    bool m_MayWait = true;
     int m_MaxTextureSize = 0;
     int m_Frame = 0;
     int m_AtlasFrame = 0;
