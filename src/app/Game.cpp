@@ -11,6 +11,7 @@
 #include "engine/platform/desktop/DesktopSystem.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/AlertDialog.h"
+#include "screens/graphics/ScreenEffectTypes.h"
 
 namespace GameLogic {
 
@@ -46,6 +47,7 @@ Game::~Game() {
 
 void Game::RegisterTypes() {
     RegisterEngineTypes();
+    RegisterScreenEffectTypes();
 }
 
 void Game::Start(const GameOptions& options) {

@@ -121,6 +121,8 @@ void DrawList::Add(DrawQuad quad, const Rect& extent) {
     const bool hasArea = quad.scale > 0 && std::isfinite(quad.scale);
     if (quad.paint.color.a <= 0 || !hasArea || BoxAround(quad.toScreen, extent).Intersection(visiblePixels()).isEmpty())
         return;
+    // The software renderer is quicker with whole rectangles than with what its own clipping leaves of them.
+    quad.part = quad.part.Intersection(BoxAround(quad.toScreen.Inverse(), Rect::Between({0, 0}, m_Size)));
     m_Quads.push_back(quad);
     ++m_Passes.back().quadCount;
 }

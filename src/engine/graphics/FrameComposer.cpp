@@ -24,7 +24,7 @@ void FrameComposer::Compose(DrawList& list, Vec2 outputSize) {
     if (camera)
         DrawView(list, *camera, screenToFrame);
     list.BeginView(screenToFrame, RenderTarget::Screen, camera ? std::nullopt : std::optional(Color::Black()));
-    DrawAll(list, true);
+    DrawAll(list, Stage::Overlay);
 }
 
 void FrameComposer::Collect(const GameObject& object) {
@@ -39,15 +39,24 @@ void FrameComposer::Collect(const GameObject& object) {
 }
 
 void FrameComposer::DrawView(DrawList& list, Camera& camera, const Affine& screenToFrame) {
+    const Affine view = screenToFrame * camera.worldToScreen();
     camera.onPreRender.RaiseGuarded("Before drawing", list);
-    list.BeginView(screenToFrame * camera.worldToScreen(), camera.target(), camera.backgroundColor());
-    DrawAll(list, false);
+    list.BeginView(view, camera.target(), camera.backgroundColor());
+    DrawAll(list, Stage::Scenery);
     camera.onPostRender.RaiseGuarded("After drawing", list);
+    list.BeginView(view, RenderTarget::Screen, std::nullopt);
+    DrawAll(list, Stage::Interface);
 }
 
-void FrameComposer::DrawAll(DrawList& list, bool overlays) {
+FrameComposer::Stage FrameComposer::StageOf(const Drawable& drawable) {
+    if (drawable.isOverlay())
+        return Stage::Overlay;
+    return drawable.sortingLayer() == SortingLayer::UI ? Stage::Interface : Stage::Scenery;
+}
+
+void FrameComposer::DrawAll(DrawList& list, Stage stage) {
     for (Drawable* drawable : m_Drawables) {
-        if (drawable->isOverlay() == overlays)
+        if (StageOf(*drawable) == stage)
             Guarded(drawable->name(), [&] { drawable->Draw(list); });
     }
 }

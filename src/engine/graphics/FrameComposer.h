@@ -13,7 +13,8 @@ class Drawable;
 class GameObject;
 class Shader;
 
-/// Turns the world into a draw list: the main camera's view with its effects, then the overlays.
+/// Turns the world into a draw list: the main camera's view with its effects, then the UI layer, which they leave
+/// alone, and then the overlays.
 /// Reach it through `Service<FrameComposer>()`.
 class FrameComposer {
 public:
@@ -27,9 +28,12 @@ public:
     std::vector<Ref<Shader>> TakeShadersToWarmUp() { return std::exchange(m_ShadersToWarmUp, {}); }
 
 private:
+    enum class Stage { Scenery, Interface, Overlay };
+
     void Collect(const GameObject& object);
     void DrawView(DrawList& list, Camera& camera, const Affine& screenToFrame);
-    void DrawAll(DrawList& list, bool overlays);
+    void DrawAll(DrawList& list, Stage stage);
+    static Stage StageOf(const Drawable& drawable);
 
     float m_RenderScale = 1;
     std::vector<Ref<Shader>> m_ShadersToWarmUp;

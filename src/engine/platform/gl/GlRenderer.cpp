@@ -118,6 +118,12 @@ bool GlRenderer::State::IsSceneNew() {
 
 /// Drivers put off the real work until a shader first draws, so each draws here, under what the frame will clear.
 void GlRenderer::State::WarmUpShaders() {
+    if (m_SceneFrames == 1) {
+        // A large picture that fades is the one built-in case that a scene's first frames may not show.
+        const GlTexture large(Bitmap(3, 3), GlTexture::Layout::Quick);
+        m_Batch.Add({large.name()}, m_PixelsToClip, UNIT_SQUARE, UNIT_SQUARE, WHITE);
+        m_Batch.Flush();
+    }
     for (Ref<Shader>& shader : Service<FrameComposer>().TakeShadersToWarmUp()) {
         const Ref<Material> material = Material::Create(std::move(shader));
         for (const bool blends : {true, false}) {

@@ -29,6 +29,9 @@ QuadBatch::QuadBatch(GlProgram::TextureFinder findTexture)
 void QuadBatch::Add(const Key& key, const Affine& toClip, const Rect& area, const Rect& uv, Pixel color) {
     if (key != m_Key) {
         Flush();
+        // One turned sprite would take the software renderer off its quick path for all that is queued beneath it.
+        if (key.tints && !m_Key.tints)
+            glFlush();
         m_Key = key;
     }
     const auto corner = [&](float x, float y) {
