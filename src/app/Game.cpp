@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "battle/stage/StageBattleComponent.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Preferences.h"
@@ -11,6 +12,8 @@
 #include "engine/platform/desktop/DesktopSystem.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/AlertDialog.h"
+#include "runtime/RuntimeSeams.h"
+#include "screens/graphics/GraphicSettings.h"
 #include "screens/graphics/ScreenEffectTypes.h"
 
 namespace GameLogic {
@@ -27,6 +30,11 @@ void BindLaneKeys() {
         input.BindKeyToTouch(key, {0.45f, 0.55f});
     for (const Key key : {Key::J, Key::K})
         input.BindKeyToTouch(key, {0.55f, 0.45f});
+}
+
+bool IsBattlePaused() {
+    const StageBattleComponent* stage = StageBattleComponent::Peek();
+    return stage && stage->isPause();
 }
 
 } // namespace
@@ -67,6 +75,7 @@ void Game::Start(const GameOptions& options) {
 
 void Game::JoinLayers([[maybe_unused]] const GameOptions& options) {
     BindLaneKeys();
+    Service<RuntimeSeams>().initGraphics = [] { Service<GraphicSettings>().Init(IsBattlePaused); };
     AlertDialog::PresentAlerts();
 }
 
