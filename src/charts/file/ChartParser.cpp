@@ -140,6 +140,11 @@ private:
 
 } // namespace
 
+std::optional<std::string> BMS::Header(std::string_view key) const {
+    const auto found = info.find(key);
+    return found == info.end() ? std::nullopt : std::optional(found->second);
+}
+
 Ref<BMS> iBMSCManager::Parse(const std::string& bmsName, std::string_view text, bool loadNotes) {
     const Ref<BMS> chart = Make<BMS>();
     ChartParser parser(*chart, loadNotes);

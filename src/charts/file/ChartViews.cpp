@@ -184,11 +184,6 @@ private:
 
 } // namespace
 
-std::optional<std::string> BMS::Header(std::string_view key) const {
-    const auto found = info.find(key);
-    return found == info.end() ? std::nullopt : std::optional(found->second);
-}
-
 std::vector<MusicConfigData> BMS::GetNoteDatas() {
     const StageKinds kinds(Header("GENRE"), ParseInt(Header("PLAYER").value_or("1")));
     return EntryBuilder(notes, kinds).Build();

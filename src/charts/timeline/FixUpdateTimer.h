@@ -7,9 +7,6 @@
 
 namespace GameLogic {
 
-/// Seconds of music time on the battle clock; negative before the music starts.
-float MusicSeconds();
-
 /// Fires numbered triggers on the battle's grid, whose slots are hundredths of a second of music time.
 /// A roll fires every slot reached since the last one, in order, so a slow frame loses none.
 class FixUpdateTimer : public Object {

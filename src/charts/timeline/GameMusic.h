@@ -16,12 +16,6 @@ struct TimeNodeOrder;
 /// the end of the stage.
 class GameMusic : public Object {
 public:
-    static constexpr unsigned TOUCH_ACTION_NONE = 0;
-    static constexpr unsigned TOUCH_ACTION_SIGNLE_PRESS = 1;
-    static constexpr unsigned TOUCH_ACTION_LONG_PRESS = 2;
-    static constexpr unsigned TOUCH_ACTION_SLIDE_UP = 4;
-    static constexpr unsigned TOUCH_ACTION_SLIDE_DOWN = 5;
-
     static constexpr int A_PERFECT_RANGE_INDEX = 0;
     static constexpr int A_GREAT_RANGE_INDEX = 1;
     static constexpr int B_PERFECT_RANGE_INDEX = 2;
@@ -72,6 +66,7 @@ private:
     // GameMusic.cpp
     void FileMissChecks(Decimal total);
     void TimerTrigger(Decimal tick);
+    void EndStage();
 
     // GameMusicStep.cpp
     void TimerStepTrigger(Decimal ts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
 
     /// The object under which the stage and the notes stand.
     Handle<GameObject> SecneObject() const;
-    /// These act on every animator under it. No speed goes below 0.
+    /// These act on every animator under it. A change stops at speed 0.
     void ChangeAnimationSpeed(float value) const;
     void SetAnimationSpeed(float value) const;
 
@@ -89,6 +90,7 @@ private:
     void AddObjTrigger(Decimal tick);
     void SceneEventTrigger(Decimal tick) const;
 
+    std::map<int, std::vector<std::string>> m_SceneEvents; ///< Their names, by slot.
     int m_PrePassIdx = 0;        ///< `passIdx` at the last alignment.
     bool m_IsFixedFirst = false; ///< An alignment has succeeded; until then every note tries.
 };

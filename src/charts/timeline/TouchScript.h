@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "charts/timeline/GTrigger.h"
-#include "engine/core/Maths.h"
 #include "engine/input/Touch.h"
 
 namespace GameLogic {
@@ -13,8 +12,6 @@ namespace GameLogic {
 /// its listeners as a numbered trigger.
 class TouchScript : public Object {
 public:
-    TouchScript();
-
     /// Registers the three touch triggers.
     void OnStart();
     /// One sample. It fires triggers only in game, and only in the first fixed step of a frame.
@@ -53,8 +50,6 @@ private:
     std::array<Row, 6> m_Touchs{};
     int m_FrameCount = -1;
     std::vector<Ref<EventTrigger>> m_CustomEvent;
-    /// The pause button's corner: everything above and right of its origin.
-    Rect m_DisableTouchRect;
 };
 
 } // namespace GameLogic
