@@ -29,6 +29,7 @@ Driver::Driver(const DriverOptions& options, Output output)
     AddInputCommands(*this);
     AddUiCommands(*this);
     AddPlatformCommands(*this);
+    AddBattleCommands(*this);
     m_Host.RunFrame();
 }
 

@@ -14,5 +14,7 @@ void AddInputCommands(Driver& driver);
 void AddUiCommands(Driver& driver);
 /// shot, focus, answer, until quit
 void AddPlatformCommands(Driver& driver);
+/// chart; and the clock that `at` reads
+void AddBattleCommands(Driver& driver);
 
 } // namespace Drive
