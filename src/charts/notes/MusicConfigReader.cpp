@@ -12,6 +12,7 @@
 #include "engine/animation/SkeletonData.h"
 #include "engine/core/Service.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
 #include "runtime/assets/AssetBundleManager.h"
 #include "runtime/config/ConfigManager.h"
 

@@ -61,7 +61,7 @@ public:
     Ref<FixUpdateTimer> sceneObjTimer; ///< Started and stopped with the others, but never set up.
 
 private:
-    using Slots = std::span<TimeNodeOrder* const>;
+    using Slots = std::span<TimeNodeOrder>;
 
     // GameMusic.cpp
     void FileMissChecks(Decimal total);

@@ -91,17 +91,17 @@ void GameMusic::AutoPlay(Slots slots, Decimal ts) {
     const float now = StageBattleComponent::instance().timeFromMusicStart();
     // A step judges one single note at most.
     bool hasJudged = false;
-    for (const TimeNodeOrder* slot : slots) {
+    for (const TimeNodeOrder& slot : slots) {
         gGameTouchPlay()->isJumpBegan = false;
         gGameTouchPlay()->isPunchBegan = false;
-        if (slot->isLongPressType()) {
-            AutoPlayLongPress(*slot);
+        if (slot.isLongPressType()) {
+            AutoPlayLongPress(slot);
             continue;
         }
-        if (!hasJudged && (slot->isPerfectNode || slot->md->isItem()))
-            hasJudged = AutoPlayNote(*slot, now);
-        if (slot->isMuling)
-            AutoPlayMulHit(*slot, now);
+        if (!hasJudged && (slot.isPerfectNode || slot.md->isItem()))
+            hasJudged = AutoPlayNote(slot, now);
+        if (slot.isMuling)
+            AutoPlayMulHit(slot, now);
     }
 }
 

@@ -133,20 +133,20 @@ void GameMusic::TimerStepTrigger(Decimal ts) {
 void GameMusic::StepSlots(Slots slots, Decimal ts) {
     bool sawAirPress = false;
     bool sawGroundPress = false;
-    for (TimeNodeOrder* slot : slots) {
-        m_CurTnoIndex = slot->idx;
-        if (slot->idx == 1 && !slot->isLongPressType() && !slot->isMulType())
+    for (TimeNodeOrder& slot : slots) {
+        m_CurTnoIndex = slot.idx;
+        if (slot.idx == 1 && !slot.isLongPressType() && !slot.isMulType())
             BattleProperty::instance().isHpChangable = true;
-        if (slot->isLongPressType()) {
-            (slot->isAir ? sawAirPress : sawGroundPress) = true;
-            StepLongPress(*slot);
+        if (slot.isLongPressType()) {
+            (slot.isAir ? sawAirPress : sawGroundPress) = true;
+            StepLongPress(slot);
         }
-        if (slot->md->isItem())
-            StepItem(*slot);
-        if (const auto multiHit = slot->isMuling ? ControllerOf<MultHitEnemyController>(*slot) : nullptr)
-            multiHit->OnControllerTick(*slot);
-        if (slot->md->isBlock())
-            StepBlock(*slot, ts);
+        if (slot.md->isItem())
+            StepItem(slot);
+        if (const auto multiHit = slot.isMuling ? ControllerOf<MultHitEnemyController>(slot) : nullptr)
+            multiHit->OnControllerTick(slot);
+        if (slot.md->isBlock())
+            StepBlock(slot, ts);
     }
 
     StageBattleComponent& stage = StageBattleComponent::instance();
