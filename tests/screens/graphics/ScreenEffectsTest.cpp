@@ -6,6 +6,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/platform/Screen.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/variables/VariableBehaviour.h"
 #include "runtime/RuntimeSeams.h"
 #include "runtime/RuntimeTypes.h"
 #include "runtime/time/LoopManager.h"
@@ -42,8 +43,10 @@ TEST_F(ScreenEffectsTest, SettingsFollowTheScreenAndTheProcessor) {
         Vec2 frame;
         const char* quality;
     } cases[] = {
-        {2560, 2400, 2048, {1920, 1080}, "Low"}, {2560, 2200, 2048, {1280, 720}, "Low"},
-        {1920, 2501, 1024, {1280, 720}, "High"}, {1280, 0, 0, {1280, 720}, "Low"},
+        {2560, 2400, 2048, {1920, 1080}, "Low"},
+        {2560, 2200, 2048, {1280, 720}, "Low"},
+        {1920, 2501, 1024, {1280, 720}, "High"},
+        {1280, 0, 0, {1280, 720}, "Low"},
     };
     std::string activated;
     Service<RuntimeSeams>().activeOption = [&](auto scheme, auto option) {
@@ -105,6 +108,22 @@ TEST_F(ScreenEffectsTest, TheDriftingFogNeedsItsPictureAndEndsItsLoopWithItself)
 
     misty->DestroyNow();
     LoopManager::instance().LoopFixedUpdate();
+}
+
+TEST_F(ScreenEffectsTest, AColourCyclesThroughItsGradient) {
+    const auto lamp = SpawnCamera(R"({"kind": "VariableBehaviour", "variable": {"color": "#000"}},
+        {"kind": "DynamicColor", "source": {"variable": "."}, "timeLength": 2, "gradient": [[0, "#000"], [1, "#f00"]]})");
+    for (const int frames : {50, 200}) {
+        RunFrames(frames);
+        EXPECT_NEAR(lamp->GetComponent<VariableBehaviour>()->result().Get<Color>().r, 0.25, 0.01);
+    }
+}
+
+TEST_F(ScreenEffectsTest, AnAnimationDrivesAMaterialColour) {
+    SpawnCamera(R"({"kind": "QuadRenderer"}, {"kind": "ChangeMaterialColor", "propertyName": "_Color"},
+        {"kind": "ClipPlayer", "clip": {"tracks": {":ChangeMaterialColor.color": [[0, "#fff"], [0.1, "#f00"]]}}})");
+    RunFor(0.2);
+    EXPECT_TRUE(Shows(Shot().at(160, 90), 255, 0, 0));
 }
 
 } // namespace
