@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "battle/stage/StageBattleComponent.h"
+#include "behaviour/BehaviourTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Preferences.h"
@@ -15,10 +16,13 @@
 #include "runtime/RuntimeSeams.h"
 #include "screens/graphics/GraphicSettings.h"
 #include "screens/graphics/ScreenEffectTypes.h"
+#include "foundation/FoundationTypes.h"
+#include "runtime/MainManager.h"
+#include "runtime/RuntimeTypes.h"
+#include "runtime/config/ConstanceManager.h"
+#include "runtime/scenes/SceneManager.h"
 
 namespace GameLogic {
-
-using namespace Engine;
 
 namespace {
 
@@ -55,6 +59,9 @@ Game::~Game() {
 
 void Game::RegisterTypes() {
     RegisterEngineTypes();
+    RegisterFoundationTypes();
+    RegisterRuntimeTypes();
+    RegisterBehaviourTypes();
     RegisterScreenEffectTypes();
 }
 
@@ -69,11 +76,15 @@ void Game::Start(const GameOptions& options) {
     if (!options.savesFolder.empty())
         Service<Preferences>().Open(options.savesFolder);
 
-    JoinLayers(options);
-    assets.LoadScene(options.firstScene);
+    if (options.isEditorMode)
+        ConstanceManager::instance().Override("IsEditorMode", "True");
+
+    JoinLayers();
+    MainManager::instance();
+    SceneManager::instance().LoadSceneSync(options.firstScene);
 }
 
-void Game::JoinLayers([[maybe_unused]] const GameOptions& options) {
+void Game::JoinLayers() {
     BindLaneKeys();
     Service<RuntimeSeams>().initGraphics = [] { Service<GraphicSettings>().Init(IsBattlePaused); };
     AlertDialog::PresentAlerts();

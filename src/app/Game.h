@@ -32,7 +32,7 @@ public:
 private:
     static void Start(const GameOptions& options);
     /// Fills the seams through which the lower layers reach the higher ones.
-    static void JoinLayers(const GameOptions& options);
+    static void JoinLayers();
 };
 
 } // namespace GameLogic

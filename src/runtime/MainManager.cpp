@@ -18,32 +18,42 @@ namespace QuilloTools {
 
 namespace {
 
+/// A localisation scheme whose option the player's account keeps, with its lines for the log.
+struct StoredScheme {
+    std::string_view name;
+    std::string_view failure;
+    std::string_view success;
+};
+
+constexpr StoredScheme REGION{"Region", "[Localization] 地区初始化失败。", "[Localization] 初始化地区 : "};
+constexpr StoredScheme LANGUAGE{"Language", "[Localization] 语言初始化失败。", "[Localization] 初始化语言 : "};
+
 /// Activates the option kept in the account's field of the scheme's name. The first run keeps `firstRunOption` there.
-/// Where either is empty, the scheme's first option serves. `label` is what the log calls the scheme.
-void InitScheme(std::string_view scheme, std::string_view label, std::string_view firstRunOption) {
+/// Where either is empty, the scheme's first option serves.
+void InitScheme(const StoredScheme& scheme, std::string_view firstRunOption) {
     const RuntimeSeams& seams = Service<RuntimeSeams>();
-    const std::optional<std::string> firstOption = seams.firstOption(scheme);
+    const std::optional<std::string> firstOption = seams.firstOption(scheme.name);
     if (!firstOption) {
-        Log::Warning("There is no scheme '{}' defined at the settings", scheme);
+        Log::Warning("There is no scheme '{}' defined at the settings", scheme.name);
         return;
     }
 
-    const std::string field = fmt::format("Account/{}", scheme);
+    const std::string field = fmt::format("Account/{}", scheme.name);
     const bool isFirstRun = PlayerData::Get<bool>("Account/IsNew");
     std::string option = isFirstRun ? std::string(firstRunOption) : PlayerData::Get<std::string>(field);
     if (option.empty())
         option = *firstOption;
     if (option.empty()) {
-        Log::Error("[Localization] {}初始化失败。", label);
+        Log::Error("{}", scheme.failure);
         return;
     }
 
-    seams.activeOption(scheme, option);
+    seams.activeOption(scheme.name, option);
     if (isFirstRun) {
         PlayerData::Set(field, option);
         DataManager::instance().Save();
     }
-    Log::Info("[Localization] 初始化{} : {}", label, option);
+    Log::Info("{}{}", scheme.success, option);
 }
 
 std::string_view OptionOf(SystemLanguage language) {
@@ -98,11 +108,11 @@ void MainManager::FixedUpdate() {
 }
 
 void MainManager::InitRegion() {
-    InitScheme("Region", "地区", Service<Device>().language == SystemLanguage::ChineseSimplified ? "CN" : "Others");
+    InitScheme(REGION, Service<Device>().language == SystemLanguage::ChineseSimplified ? "CN" : "Others");
 }
 
 void MainManager::InitLanguage() {
-    InitScheme("Language", "语言", OptionOf(Service<Device>().language));
+    InitScheme(LANGUAGE, OptionOf(Service<Device>().language));
 }
 
 void MainManager::InitPlatform() {

@@ -26,6 +26,7 @@ Driver::Driver(const DriverOptions& options, Output output)
 
     m_Game.emplace(options.game);
     AddTimeCommands(*this);
+    AddBusCommands(*this);
     AddInputCommands(*this);
     AddUiCommands(*this);
     AddPlatformCommands(*this);

@@ -34,7 +34,7 @@ void LoadingScene::Update() {
 
 Task LoadingScene::Load(int change) {
     m_Stopwatch.Start();
-    LogStep("Load Scene Start");
+    LogStep("Load Scene Start at ");
     SceneManager& scenes = SceneManager::instance();
     scenes.InvokeOnBeforeLoadNewScene();
 
@@ -66,9 +66,9 @@ Task LoadingScene::Activate(SceneRequest& request) {
     if (request.hasFailed)
         co_return;
 
-    LogStep("Load Scene Complete");
+    LogStep("Load Scene Complete at ");
     request.allowActivation = true;
-    LogStep("Activate Scene");
+    LogStep("Activate Scene at ");
     while (!request.isDone)
         co_await WaitNextFrame();
 }
@@ -91,7 +91,7 @@ void LoadingScene::FinishAfterPreWarm(int change) {
 }
 
 void LoadingScene::LogStep(std::string_view step) const {
-    Log::Info("{} at {}", step, FloatText(static_cast<float>(m_Stopwatch.elapsedMilliseconds()) * 0.001f));
+    Log::Info("{}{}", step, FloatText(static_cast<float>(m_Stopwatch.elapsedMilliseconds()) * 0.001f));
 }
 
 } // namespace QuilloTools

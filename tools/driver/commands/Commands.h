@@ -6,8 +6,10 @@ namespace Drive {
 
 class Driver;
 
-/// wait, stall, at, until scene
+/// wait, stall, at, load, until scene
 void AddTimeCommands(Driver& driver);
+/// raise, until event, set, print, expect; and the lines that report events
+void AddBusCommands(Driver& driver);
 /// key, touch
 void AddInputCommands(Driver& driver);
 /// click, drag, tree, until visible, hidden and clickable

@@ -3,10 +3,13 @@
 #include "driver/Driver.h"
 #include "driver/commands/Commands.h"
 #include "engine/core/Service.h"
-#include "engine/scene/World.h"
+#include "runtime/scenes/PreWarmSystem.h"
+#include "runtime/scenes/SceneManager.h"
 
 namespace Drive {
 namespace {
+
+using namespace QuilloTools;
 
 Milliseconds TakeDuration(Arguments& arguments) {
     constexpr float A_WEEK = 7 * 24 * 3600;
@@ -32,6 +35,13 @@ void RunUntilBattleClockReads(Driver& driver, Milliseconds target) {
     host.RunUntil(moment);
 }
 
+bool IsSceneReady(const std::string& name) {
+    const SceneManager& scenes = SceneManager::instance();
+    // The loading scene is only ever seen during a change.
+    const bool isSettled = name == SceneManager::loadingSceneName || (!scenes.isLoading() && !PreWarmSystem::current());
+    return isSettled && scenes.sceneName() == name;
+}
+
 } // namespace
 
 void AddTimeCommands(Driver& driver) {
@@ -39,9 +49,10 @@ void AddTimeCommands(Driver& driver) {
     driver.Add("wait", [&](Arguments& arguments) { host.RunUntil(host.now() + TakeDuration(arguments)); });
     driver.Add("stall", [&](Arguments& arguments) { host.Stall(TakeDuration(arguments)); });
     driver.Add("at", [&](Arguments& arguments) { RunUntilBattleClockReads(driver, arguments.TakeInt()); });
+    driver.Add("load", [](Arguments& arguments) { SceneManager::instance().LoadSceneViaLoadingScene(arguments.TakeWord()); });
     driver.Add("until scene", [&](Arguments& arguments) {
         const std::string name = arguments.TakeWord();
-        driver.RunUntil([&] { return World::activeSceneName() == name; });
+        driver.RunUntil([&] { return IsSceneReady(name); });
     });
 }
 
