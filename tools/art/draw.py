@@ -9,10 +9,13 @@ import bosses
 import couriers
 import effects
 import elfins
+import icons
+import lettering
 import notes
 import stages
 import stills
+import widgets
 
 if __name__ == "__main__":
-    for subject in (couriers, elfins, notes, bosses, stages, effects, stills):
+    for subject in (couriers, elfins, notes, bosses, stages, effects, stills, widgets, icons, lettering):
         subject.draw()

@@ -203,10 +203,12 @@ def write(name, text):
     file.write_text(text, encoding="utf-8")
 
 
-def save(name, w, h, art):
-    """Writes a picture that shows `w` by `h` pixels of art about the origin."""
+def save(name, w, h, art, border=None):
+    """Writes a picture that shows `w` by `h` pixels of art about the origin. A `border` makes it nine-sliced."""
     definitions = "".join(_gradients[key] for key in sorted(set(re.findall(r"url\(#(\w+)\)", art))))
+    slicing = f' data-border="{border}"' if border else ""
     write(
-        f"{name}.svg", f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n' +
+        f"{name}.svg",
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}"{slicing}>\n' +
         (f"<defs>\n{definitions}</defs>\n" if definitions else "") +
         f'<g stroke-linecap="round" stroke-linejoin="round">\n{at(w / 2, h / 2, art)}</g>\n</svg>\n')
