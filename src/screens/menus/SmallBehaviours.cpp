@@ -43,7 +43,7 @@ void OverrideSortingLayer::Describe(TypeBuilder<OverrideSortingLayer>& type) {
 
 void OverrideSortingLayer::OnStarted() {
     for (const Handle<Renderer>& renderer : gameObject().GetComponentsInChildren<Renderer>()) {
-        renderer->setSortingLayer(m_LayerName);
+        renderer->setSortingLayerName(m_LayerName);
         renderer->setSortingOrder(m_SortingOrder);
     }
 }

@@ -24,10 +24,8 @@ void SwitchLanguages::Describe(TypeBuilder<SwitchLanguages>& type) {
 }
 
 void SwitchLanguages::OnCreated() {
-    if (const auto* scheme = LocalizationSettings::instance().GetScheme(LocalizationSettings::LANGUAGE)) {
-        for (const auto& option : scheme->optionEntries)
-            m_Options.push_back(option->name);
-    }
+    if (const auto* scheme = LocalizationSettings::instance().GetScheme(LocalizationSettings::LANGUAGE))
+        m_Options = scheme->GetAllOptionsName();
     const auto saved = std::ranges::find(m_Options, PlayerData::Get<std::string>(SAVED_LANGUAGE));
     m_SelectedInd = saved == m_Options.end() ? 0 : static_cast<int>(saved - m_Options.begin());
     m_BtnSwitch->onClick.Add(this, [this] { OnClick(); });
