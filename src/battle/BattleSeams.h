@@ -44,7 +44,7 @@ struct BattleSeams {
         /// Just before the player data is wiped: resets the managers of items, stages, tasks, achievements and
         /// per-stage achievements.
         std::function<void()> dropManagers = [] {};
-        /// Just after: binds the message queue to the fresh data and makes the task manager anew.
+        /// Just after: binds the message queue to the fresh data and does what `start` does.
         std::function<void()> rebindManagers = [] {};
         /// Unlocks a song without marking it as new.
         std::function<void(int musicIndex)> unlockStage = [](int) {};

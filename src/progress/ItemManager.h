@@ -33,10 +33,12 @@ public:
 private:
     void Init() override;
 
+    /// Grants one piece, from the lowest rung that has one.
+    void ClimbLadder();
     /// The rows of the type's table that are not owned yet; of any rarity when none is given.
     std::vector<int> LockedRows(std::string_view type, std::string_view rarity = {}) const;
     bool IsComplete(std::string_view rarity) const;
-    std::size_t PlaceFor(std::string_view type, int index) const;
+    std::ptrdiff_t PlaceFor(std::string_view type, int index) const;
 
     Ref<RecordList> m_Items;
     /// None until the first `Reward`, so that grants made in other ways are not shown as a level-up's.

@@ -58,7 +58,6 @@ private:
     void ReceiveExp();
     void ReceiveAward(std::string_view type, const std::string& uid);
 
-    Ref<IData> AppendCounter(std::string_view type);
     Ref<IData> TakeFirst(std::string_view type);
 
     Ref<RecordList> m_Messages;

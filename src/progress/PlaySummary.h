@@ -8,6 +8,8 @@
 
 namespace GameLogic {
 
+enum DifficultyNumber { EASY = 1, HARD, MASTER };
+
 /// A grade's number, as "highest" stores it.
 enum GradeNumber { GRADE_D, GRADE_C, GRADE_B, GRADE_A, GRADE_S, GRADE_SS };
 
@@ -21,8 +23,8 @@ struct PlaySummary {
     bool isFail() const { return !isSuccuess && failTime >= 60; }
 
     std::string musicUid;
-    int difficulty = 1; ///< 1 easy, 2 hard, 3 master.
-    int level = 0;      ///< The chart's.
+    int difficulty = EASY;
+    int level = 0; ///< The chart's.
 
     bool isSuccuess = false;
     float failTime = 0;

@@ -6,7 +6,7 @@
 namespace GameLogic {
 
 struct PlaySummary;
-struct StageCondition;
+struct StageGoal;
 
 /// The achievements that belong to one chart. A uid is the song's uid, a word for the difficulty ("easy", "normal" for
 /// 2, "hard" for 3) and the row's number from 0: "0-12-hard-2". Saving is up to the callers.
@@ -22,7 +22,7 @@ public:
 private:
     void Init() override;
 
-    void DoStageAchievement(const std::string& uid, const StageCondition& condition, const PlaySummary& play);
+    void DoStageAchievement(const std::string& uid, const StageGoal& goal, const PlaySummary& play);
 
     /// Has a counter under the uid of each achievement that takes several victories.
     Ref<IData> m_StageAchievement;

@@ -142,7 +142,7 @@ void StageBattleComponent::FallFromJump() {
 
 void StageBattleComponent::Exit(const std::string& sceneName, Callback callback, bool withBack) {
     SettlePendingSteps();
-    if (sceneName == MENU_SCENE && !m_IsTutorial)
+    if (sceneName == MENU_SCENE && !m_IsTutorial && GetRoleIndex() != AUTO_PLAYER)
         Progress().evaluateTasks(m_IsSucceed, true);
     LeaveFor(sceneName, std::move(callback), withBack);
 }

@@ -1,5 +1,7 @@
 #include "foundation/utils/StringUtils.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Errors.h"
 
 namespace QuilloTools::StringUtils {
@@ -45,6 +47,10 @@ std::string FirstToUpper(std::string str) {
     if (char& first = FirstOf(str); IsLower(first))
         first -= CASE_DISTANCE;
     return str;
+}
+
+std::string Percent(float fraction) {
+    return fmt::format("{:.2f}%", static_cast<double>(fraction) * 100);
 }
 
 std::string ClassToName(std::string_view str) {

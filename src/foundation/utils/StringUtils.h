@@ -24,6 +24,9 @@ constexpr bool IsLower(char16_t c) {
     return c >= 'a' && c <= 'z';
 }
 
+/// 0.9753 gives "97.53%", in every language.
+std::string Percent(float fraction);
+
 /// "PnlStage" gives "Pnl Stage".
 std::string ClassToName(std::string_view str);
 

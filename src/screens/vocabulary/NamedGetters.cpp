@@ -10,6 +10,7 @@
 #include "charts/notes/MusicConfigReader.h"
 #include "engine/platform/Screen.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/utils/StringUtils.h"
 #include "runtime/config/ConfigManager.h"
 #include "runtime/ui/RateOurGame.h"
 #include "screens/battle/UITest.h"
@@ -35,10 +36,6 @@ BattleRoleAttributeComponent& Runner() {
 
 Value TextOrNone(const std::optional<std::string>& text) {
     return text ? Value(*text) : Value();
-}
-
-std::string PercentText(float fraction) {
-    return fmt::format("{:.2f}%", static_cast<double>(fraction) * 100);
 }
 
 /// A getter that gives `fallback` when it is bound with an empty list of parameters.
@@ -86,8 +83,8 @@ Entities TallyGetters() {
         {"Battle/HpGet", [] { return Tally().GetRecover(); }},
         {"Battle/MaxCombo", [] { return Tally().GetComboMax(); }},
         {"Battle/HitCount", [] { return Tally().GetHitCount(); }},
-        {"Battle/PerfectPercent", [] { return PercentText(Tally().GetHitPercent(JudgeResult::Perfect)); }},
-        {"Battle/Accuracy", [] { return PercentText(Tally().GetAccuracy()); }},
+        {"Battle/PerfectPercent", [] { return StringUtils::Percent(Tally().GetHitPercent(JudgeResult::Perfect)); }},
+        {"Battle/Accuracy", [] { return StringUtils::Percent(Tally().GetAccuracy()); }},
         {"Battle/AccuracyRate", [] { return Tally().GetAccuracy(); }},
         {"Battle/Perfect", [] { return Tally().GetHitCountByResult(JudgeResult::Perfect); }},
         {"Battle/Great", [] { return Tally().GetHitCountByResult(JudgeResult::Great); }},

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameLogic {
+
+void RegisterProgressTypes();
+
+} // namespace GameLogic
