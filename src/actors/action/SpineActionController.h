@@ -80,6 +80,7 @@ public:
     void ClearTracks();
     Ref<TrackEntry> SetAnimation(std::string_view name, bool isLoop);
     Ref<TrackEntry> AddAnimation(std::string_view name, bool isLoop, float delay = 0);
+    Ref<TrackEntry> CurrentEntry();
     /// 0 while nothing plays.
     float GetCurrentAnimationTime();
     void SetCurrentAnimationTime(float tick);
@@ -151,9 +152,10 @@ public:
     Handle<GameObject> clipEffect;
     float rotateRuration = 1; ///< Seconds for one turn of the bar's markers.
 
-    // Added by `Init`.
+    /// Added by `Init`, unless the template names one of its own.
     Handle<BaseSpineObjectController> objController;
-    Handle<SpineEventFactory> eventFactory;
+
+    Handle<SpineEventFactory> eventFactory; ///< Added by `Init`.
 
 protected:
     void Update() override;
@@ -173,6 +175,7 @@ private:
     void AddObjectController();
     void PlayAnimation(const SkeletActionData& data, int place, bool isLoop, bool isOverride);
     void PlayWithCopies(std::string_view actionKey, float tick, bool isOverride);
+    std::vector<Handle<SpineActionController>> liveCopies() const;
 
     void BuildStars(GameObject& bar, float barLength);
     void BuildClipEffect();

@@ -44,6 +44,8 @@ protected:
     void OnStarted() override { Init(); }
 
 private:
+    void BindActions() const;
+
     int m_Idx = -1;
     std::vector<Ref<DoNothing>> m_EventObjects;
 };

@@ -77,7 +77,6 @@ protected:
 private:
     Task ShowGirl();
     Task AllowTouches();
-    void HurtInJump();
     void Blink();
 
     bool m_IsJumpingAction = false;

@@ -48,15 +48,15 @@ protected:
     void PlayAction(std::string_view actionKey) const;
     /// Resets the combo. Only the note's first reset is counted as a break.
     void BreakCombo();
-    /// What any heart does besides healing: the bonus at full health, and the skills that hearts feed.
-    /// Gives the hit points that it heals.
-    static int ApplyHeartSkills(int amount);
+    /// What any heart does: heals, scores at full health, and feeds the skills that wait for one.
+    static void Heal(int amount, bool isAir);
 
     MusicData m_MusicData;
 
 private:
     bool carriesHeart() const;
     void SetShown(bool isShown) const;
+    void SyncEntranceSoon();
     void SyncEntrance();
     void TakeHeart();
     void AlertPartner() const;

@@ -44,6 +44,7 @@ public:
 
 private:
     bool isBoss() const { return m_MusicData.noteData.hasBossAction(); }
+    void ShowHit();
     void CountHit();
     void ResolveAtLastSlot();
     void Finish(JudgeResult result);

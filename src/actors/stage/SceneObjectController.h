@@ -20,6 +20,9 @@ class SceneObjectController : public SingletonMonoBehaviour<SceneObjectControlle
 public:
     using Pool = std::map<std::string, Handle<GameObject>>;
 
+    /// Follows the template's name in the name of its live copy.
+    static constexpr std::string_view COPY_SUFFIX = "(Stage)";
+
     /// `idx` is into `EditorData::StageEvents`.
     void InitController(int idx, const std::string& audioLayerName);
     void PreLoad() {}

@@ -42,6 +42,11 @@ void EditorData::Describe(TypeBuilder<EditorData>& type) {
     type.Field("stageEvents", &EditorData::StageEvents);
 }
 
+std::string EditorData::NameAt(Texts EditorData::*list, int idx) {
+    const EditorData* data = Instance().get();
+    return data && idx >= 0 && idx < std::ssize(data->*list) ? (data->*list)[idx] : "";
+}
+
 StageEvent EditorData::GetStageEventDataById(int idx) {
     if (idx < 0)
         throw RangeError("There is no stage event " + std::to_string(idx));

@@ -85,6 +85,9 @@ public:
 
     static void Describe(TypeBuilder<EditorData>& type);
 
+    /// An entry of one of the lists; empty for an index outside it.
+    static std::string NameAt(Texts EditorData::*list, int idx);
+
     /// An index past the end pads the list with empty events, one beyond that index.
     StageEvent GetStageEventDataById(int idx);
     void AddStageEvent(StageEvent item) { StageEvents.push_back(std::move(item)); }
