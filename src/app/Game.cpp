@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "actors/ActorTypes.h"
+#include "battle/BattleTypes.h"
 #include "battle/stage/StageBattleComponent.h"
 #include "behaviour/BehaviourTypes.h"
 #include "engine/EngineTypes.h"
@@ -13,14 +15,14 @@
 #include "engine/platform/desktop/DesktopSystem.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/AlertDialog.h"
-#include "runtime/RuntimeSeams.h"
-#include "screens/graphics/GraphicSettings.h"
-#include "screens/graphics/ScreenEffectTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "runtime/MainManager.h"
+#include "runtime/RuntimeSeams.h"
 #include "runtime/RuntimeTypes.h"
 #include "runtime/config/ConstanceManager.h"
 #include "runtime/scenes/SceneManager.h"
+#include "screens/graphics/GraphicSettings.h"
+#include "screens/graphics/ScreenEffectTypes.h"
 
 namespace GameLogic {
 
@@ -62,6 +64,8 @@ void Game::RegisterTypes() {
     RegisterFoundationTypes();
     RegisterRuntimeTypes();
     RegisterBehaviourTypes();
+    RegisterBattleTypes();
+    RegisterActorTypes();
     RegisterScreenEffectTypes();
 }
 

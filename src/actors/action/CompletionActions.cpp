@@ -11,6 +11,7 @@
 #include "actors/stage/SceneObjectController.h"
 #include "battle/stage/StageBattleComponent.h"
 #include "charts/GameGlobal.h"
+#include "charts/notes/MusicData.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/GameObject.h"

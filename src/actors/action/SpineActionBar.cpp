@@ -11,6 +11,7 @@
 #include "battle/rules/TaskStageTarget.h"
 #include "battle/skills/BattleProperty.h"
 #include "battle/stage/StageBattleComponent.h"
+#include "charts/notes/MusicData.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
@@ -176,7 +177,8 @@ void SpineActionController::SetLength(Decimal time) {
     }
     // A heart on the head has no bone to follow, and rides on the bar's start.
     for (const Ref<GameObject>& carried : gameObject().children())
-        carried->transform().setLocalPosition(carried->transform().localPosition() + rendererPreb->transform().localPosition());
+        carried->transform().setLocalPosition(carried->transform().localPosition() +
+                                              rendererPreb->transform().localPosition());
     const Handle<GameObject> bar = GameObject::InstantiateInactive(*rendererPreb, &gameObject());
     bar->transform().setLocalScale({m_Length.ToFloat(), 1, 1});
     m_Renderer = bar->GetComponent<Renderer>();

@@ -7,6 +7,7 @@
 #include "battle/designer/EditorData.h"
 #include "battle/stage/StageBattleComponent.h"
 #include "charts/GameGlobal.h"
+#include "charts/notes/MusicData.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Type.h"

@@ -9,6 +9,7 @@
 #include "battle/rules/BattleEnemyManager.h"
 #include "battle/stage/StageBattleComponent.h"
 #include "charts/GameGlobal.h"
+#include "charts/notes/MusicData.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ParticleSystem.h"
@@ -136,7 +137,8 @@ void GirlActionController::AttackQuick(std::string_view actKey, JudgeResult resu
 
 void GirlActionController::MarkHitting(bool isAir) const {
     BattleEnemyManager& lanes = BattleEnemyManager::instance();
-    const auto isHitting = isAir ? &BattleEnemyManager::isCharacterAirHitting : &BattleEnemyManager::isCharacterGroundHitting;
+    const auto isHitting =
+        isAir ? &BattleEnemyManager::isCharacterAirHitting : &BattleEnemyManager::isCharacterGroundHitting;
     if (lanes.*isHitting)
         return;
     lanes.isGhostOnAir = isAir;
@@ -215,10 +217,11 @@ void GirlActionController::GhostDisappear(float dt) {
 
     m_GhostDisapparTwn.Kill();
     m_GhostDisapparSeq.Kill();
-    m_GhostDisapparTwn = Tween::Run(ghost, 0.2f, [material = m_GhostMtrl](float gone) { material->SetFloat(DISTORTION, gone); })
-                             .SetEase(Ease::Linear)
-                             .SetDelay(dt)
-                             .OnComplete([ghost] { ghost->SetActive(false); });
+    m_GhostDisapparTwn =
+        Tween::Run(ghost, 0.2f, [material = m_GhostMtrl](float gone) { material->SetFloat(DISTORTION, gone); })
+            .SetEase(Ease::Linear)
+            .SetDelay(dt)
+            .OnComplete([ghost] { ghost->SetActive(false); });
     m_GhostDisapparSeq = DOTweenUtils::Delay(ActorUtils::WhileAlive(*this, [this] { ScatterGhost(); }), dt);
 }
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "battle/stage/StageBattleComponent.h"
 #include "charts/file/iBMSCManager.h"
 #include "driver/Driver.h"
 #include "driver/commands/Commands.h"
@@ -24,6 +25,13 @@ Json RecordsOf(const std::string& name) {
 } // namespace
 
 void AddBattleCommands(Driver& driver) {
+    driver.battleClock = []() -> std::optional<Milliseconds> {
+        const StageBattleComponent* stage = StageBattleComponent::Peek();
+        if (!stage || !stage->isInGame)
+            return std::nullopt;
+        return stage->realTimeTick();
+    };
+
     driver.Add("chart", [&](Arguments& arguments) {
         const std::string name = arguments.TakeWord();
         driver.Write({{"chart", name}, {"notes", RecordsOf(name)}});
