@@ -1,6 +1,20 @@
 #include "behaviour/BehaviourTypes.h"
 
 #include "behaviour/Sequence.h"
+#include "behaviour/actions/ChangeColor.h"
+#include "behaviour/actions/Counter.h"
+#include "behaviour/actions/CreateList.h"
+#include "behaviour/actions/CreateOne.h"
+#include "behaviour/actions/Fade.h"
+#include "behaviour/actions/PlayAnimation.h"
+#include "behaviour/actions/Popup.h"
+#include "behaviour/actions/ScriptActions.h"
+#include "behaviour/actions/SetImage.h"
+#include "behaviour/actions/SetPrefab.h"
+#include "behaviour/actions/SetSliderValue.h"
+#include "behaviour/actions/SetText.h"
+#include "behaviour/actions/SoundActions.h"
+#include "behaviour/actions/SwitchActions.h"
 #include "behaviour/scrolling/ScrollView.h"
 #include "behaviour/triggers/ControlTriggers.h"
 #include "behaviour/triggers/LifecycleTriggers.h"
@@ -22,6 +36,38 @@ void RegisterComposites() {
     Register<Sequence, Group>("Sequence");
     Register<Loop, Sequence>("Loop");
     Register<Actions::Wait, Action>("Wait");
+}
+
+void RegisterActions() {
+    using namespace Actions;
+    Register<SetText, Action>("SetText");
+    Register<Counter, Action>("Counter");
+    Register<SetSliderValue, Action>("SetSliderValue");
+    Register<SetImage, Action>("SetImage");
+    Register<ChangeColor, Action>("ChangeColor");
+    Register<FadeIn, Action>("FadeIn");
+    Register<FadeOut, Action>("FadeOut");
+    Register<Activate, Action>("Activate");
+    Register<Deactivate, Activate>("Deactivate");
+    Register<SetActive, Action>("SetActive");
+    Register<Actions::ToggleGameObjectActivation, Action>("ToggleGameObjectActivation");
+    Register<SetToggleOn, Action>("SetToggleOn");
+    Register<SetToggleOff, SetToggleOn>("SetToggleOff");
+    Register<SetToggle, Action>("SetToggle");
+    Register<PlaySound, Action>("PlaySound");
+    Register<PlayMusic, Action>("PlayMusic");
+    Register<StopMusic, Action>("StopMusic");
+    Register<SetVolume, Action>("SetVolume");
+    Register<SetVariable, Action>("SetVariable");
+    Register<SetFunction, Action>("SetFunction");
+    Register<OpenUrl, Action>("OpenUrl");
+    Register<Comment, Action>("Comment");
+    Register<LoadScene, Action>("LoadScene");
+    Register<CreateOne, Action>("CreateOne");
+    Register<CreateList, Action>("CreateList");
+    Register<SetPrefab, Action>("SetPrefab");
+    Register<Actions::PlayAnimation, Action>("PlayAnimation");
+    Register<Popup, Action>("Popup");
 }
 
 void RegisterTriggers() {
@@ -49,6 +95,7 @@ void RegisterTriggers() {
 
 void RegisterBehaviourTypes() {
     RegisterComposites();
+    RegisterActions();
     RegisterTriggers();
     Register<Actions::ScrollView, Actions::Action>("ScrollView");
 }

@@ -1,5 +1,6 @@
 #include "behaviour/Group.h"
 
+#include "behaviour/actions/Target.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "foundation/utils/RandomUtils.h"
@@ -115,11 +116,7 @@ void Wait::Describe(TypeBuilder<Wait>& type) {
 }
 
 float Wait::duration() const {
-    if (!m_Duration)
-        return 0;
-    // Whole seconds are written without a point often enough, and such a literal can't be read as a float.
-    const Value seconds = m_Duration->result();
-    return seconds.isNumber() ? seconds.ToFloat() : VariableUtils::GetResult<float>(m_Duration);
+    return FloatOf(m_Duration);
 }
 
 } // namespace QuilloTools::Actions

@@ -56,9 +56,9 @@ public:
 private:
     enum class Phase { Hidden, Waiting, Shown, Leaving };
 
-    bool IsOpen() const;
     void PlayAndPush();
     void MakeMask();
+    void RemoveMask();
     void HookButtons();
     void UnhookButtons();
     void PutAway();
