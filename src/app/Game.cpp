@@ -15,6 +15,10 @@
 #include "engine/platform/desktop/DesktopSystem.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/AlertDialog.h"
+#include "runtime/RuntimeSeams.h"
+#include "screens/graphics/GraphicSettings.h"
+#include "screens/graphics/ScreenEffectTypes.h"
+#include "screens/localization/LocalizationSetup.h"
 #include "foundation/FoundationTypes.h"
 #include "runtime/MainManager.h"
 #include "runtime/RuntimeSeams.h"
@@ -67,6 +71,7 @@ void Game::RegisterTypes() {
     RegisterBattleTypes();
     RegisterActorTypes();
     RegisterScreenEffectTypes();
+    GeneralLocalization::RegisterLocalizationTypes();
 }
 
 void Game::Start(const GameOptions& options) {
@@ -90,6 +95,7 @@ void Game::Start(const GameOptions& options) {
 
 void Game::JoinLayers() {
     BindLaneKeys();
+    GeneralLocalization::JoinLocalization();
     Service<RuntimeSeams>().initGraphics = [] { Service<GraphicSettings>().Init(IsBattlePaused); };
     AlertDialog::PresentAlerts();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/platform/Application.h"
 #include "foundation/variables/Script.h"
+#include "foundation/variables/VariableUtils.h"
 #include "runtime/events/EventManager.h"
 
 namespace QuilloTools::Actions {
