@@ -207,7 +207,7 @@ TEST_F(ActionsTest, AnAnimationStartsAtOnceOrAfterTheCurrentOne) {
     Stage(R"({"PlayAnimation": ".", "animNames": ["A"]},
              {"PlayAnimation": ".", "animNames": ["B"], "actionType": "KeepCurrent"},
              {"PlayAnimation": ".:TweenAnimation", "speed": 2},
-             {"PlayAnimation": "Runner", "animNames": [""], "loop": true})",
+             {"PlayAnimation": "Runner", "animNames": ["Swing"], "loop": true})",
           R"({"kind": "Animator", "states": {"Rest": {"length": 5}, "A": {"length": 0.5}, "B": {"length": 1}}},
              {"kind": "TweenAnimation", "property": "rotation", "to": 90, "duration": 0.5, "autoPlay": false})",
           R"({"name": "Runner", "position": 0, "components": [{"kind": "SkeletonAnimation", "data": "courier_00"}]})");
@@ -215,7 +215,7 @@ TEST_F(ActionsTest, AnAnimationStartsAtOnceOrAfterTheCurrentOne) {
     Play("wait 0.3");
     EXPECT_EQ(The<Animator>().GetCurrentStateInfo().name, "A");
     EXPECT_EQ(The<Transform>().localRotation(), 90);
-    EXPECT_EQ(The<SkeletonAnimation>("Runner").animationName(), "");
+    EXPECT_EQ(The<SkeletonAnimation>("Runner").animationName(), "Swing");
     Play("wait 0.3");
     EXPECT_EQ(The<Animator>().GetCurrentStateInfo().name, "B");
 }
