@@ -15,18 +15,17 @@
 #include "engine/platform/desktop/DesktopSystem.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/AlertDialog.h"
-#include "runtime/RuntimeSeams.h"
-#include "screens/graphics/GraphicSettings.h"
-#include "screens/graphics/ScreenEffectTypes.h"
-#include "screens/localization/LocalizationSetup.h"
 #include "foundation/FoundationTypes.h"
 #include "runtime/MainManager.h"
 #include "runtime/RuntimeSeams.h"
 #include "runtime/RuntimeTypes.h"
 #include "runtime/config/ConstanceManager.h"
 #include "runtime/scenes/SceneManager.h"
+#include "screens/battle/BattleScreenTypes.h"
 #include "screens/graphics/GraphicSettings.h"
 #include "screens/graphics/ScreenEffectTypes.h"
+#include "screens/localization/LocalizationSetup.h"
+#include "screens/vocabulary/CustomDefines.h"
 
 namespace GameLogic {
 
@@ -70,6 +69,7 @@ void Game::RegisterTypes() {
     RegisterBehaviourTypes();
     RegisterBattleTypes();
     RegisterActorTypes();
+    RegisterBattleScreenTypes();
     RegisterScreenEffectTypes();
     GeneralLocalization::RegisterLocalizationTypes();
 }
@@ -95,6 +95,8 @@ void Game::Start(const GameOptions& options) {
 
 void Game::JoinLayers() {
     BindLaneKeys();
+    EntityManager::instance().entities = CustomDefines::entities();
+    EventManager::instance().events = CustomDefines::events();
     GeneralLocalization::JoinLocalization();
     Service<RuntimeSeams>().initGraphics = [] { Service<GraphicSettings>().Init(IsBattlePaused); };
     AlertDialog::PresentAlerts();

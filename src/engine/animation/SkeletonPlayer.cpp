@@ -1,8 +1,17 @@
 #include "engine/animation/SkeletonPlayer.h"
 
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
+
+void SkeletonPlayer::LoadData(std::string_view name) {
+    if (const Ref<SkeletonData> data = Service<AssetStore>().Load<SkeletonData>(name)) {
+        m_Data = data;
+        Initialize(true);
+    }
+}
 
 void SkeletonPlayer::Initialize(bool overwrite) {
     if (!m_Data || (m_Skeleton && !overwrite))

@@ -13,6 +13,9 @@ public:
     /// None when content gave none.
     const Ref<SkeletonData>& skeletonData() const { return m_Data; }
 
+    /// Starts over with the skeleton of that name. An unknown name changes nothing.
+    void LoadData(std::string_view name);
+
     /// Makes the skeleton and starts the first animation, unless that is done and `overwrite` is false.
     void Initialize(bool overwrite = false);
     /// Initialises it if need be, also on an inactive object. Throws NullReferenceError when there is no data.
@@ -34,6 +37,7 @@ protected:
         type.Field("animation", &SkeletonPlayer::m_Animation);
         type.Field("loop", &SkeletonPlayer::m_Loop);
         type.Field("timeScale", &SkeletonPlayer::m_TimeScale);
+        type.Method("LoadData", &SkeletonPlayer::LoadData);
     }
 
     void AdvanceSkeleton();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "foundation/data/Data.h"
 #include "foundation/data/DataManager.h"
+#include "progress/MessageManager.h"
 #include "runtime/ServerManager.h"
 #include "runtime/audio/AudioManager.h"
 #include "runtime/config/ConfigManager.h"
@@ -103,7 +104,7 @@ void SetPanelActive(std::string_view name, bool isActive) {
 }
 
 void AddExp(Arguments) {
-    PlayerData::GetList("Account/Messages")->items.push_back(Datas::Data::Of({{"type", "exp"}, {"count", 100}}));
+    MessageManager::instance().messages()->items.push_back(Datas::Data::Of({{"type", "exp"}, {"count", 100}}));
 }
 
 Table GameActions() {

@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/utils/StringUtils.h"
+#include "progress/TaskManager.h"
 #include "runtime/config/ConfigManager.h"
 #include "runtime/ui/RateOurGame.h"
 #include "screens/battle/UITest.h"
@@ -75,6 +76,11 @@ Value AspectRatio(const EventArgs&) {
     return size.x / size.y - 0.01f;
 }
 
+Value TaskRefreshTime(const EventArgs&) {
+    const std::string span = TaskManager::instance().refreshGap().ToString();
+    return span.substr(0, span.find('.'));
+}
+
 Entities TallyGetters() {
     return {
         {"Battle/Score", [] { return Tally().GetScore(); }},
@@ -127,6 +133,7 @@ Entities GameGetters() {
         {"UI/WHRatio", AspectRatio},
         // True for the odd numbers: every second row, counting from 0.
         {"UI/IsDoubleIndex", Either(false, [](Arguments args) -> Value { return ParseInt(args.Text(0)) % 2 == 1; })},
+        {"UI/TaskRefreshTime", TaskRefreshTime},
     };
 }
 
