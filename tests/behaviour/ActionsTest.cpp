@@ -8,6 +8,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -188,6 +189,18 @@ TEST_F(ActionsTest, CreateOneShowsAnEntryAsWhatItNames) {
     Play("wait 0.1");
     EXPECT_EQ(AudioManager::instance().bgm()->clip()->name(), "lantern_run_demo");
     EXPECT_EQ(Named("Holder")->childCount(), 1);
+}
+
+TEST_F(ActionsTest, CreateOneSpawnsAnEffectFromAPoolThatEndsWithItsTrigger) {
+    Stage(
+        R"({"kind": "CreateOne", "list": "Spark", "position": {"vector3": [3, 4]}})", "",
+        R"({"name": "Spark", "position": 0, "components": [{"kind": "TweenAnimation", "property": "scale", "to": 2}]})");
+    Fire();
+    const Handle<GameObject> spark = &World::Find("Effects")->GetComponentsInChildren<Transform>().back()->gameObject();
+    EXPECT_EQ(spark->transform().position(), Vec3(3, 4, 0));
+    Named("Subject")->Destroy();
+    Play("wait 0.1");
+    EXPECT_FALSE(spark);
 }
 
 TEST_F(ActionsTest, SetPrefabKeepsOneSetOfCopiesWhileCreateListAddsMore) {

@@ -15,10 +15,11 @@ using Actions::Popup;
 class PopupTest : public GameLogic::BehaviourGameTest {
 protected:
     void SetUp() override {
-        Stage(R"({"Popup": "A", "shutButtons": ["Close"], "shutClip": "sfx_popup_close"})",
-              R"({"kind": "OnCustomEvent", "eventType": "Test/B", "do": [{"Popup": "B"}]},
+        Stage(
+            R"({"Popup": "A", "shutButtons": ["Close"], "shutClip": "sfx_popup_close"})",
+            R"({"kind": "OnCustomEvent", "eventType": "Test/B", "do": [{"Popup": "B"}]},
                  {"kind": "OnCustomEvent", "eventType": "Test/C", "do": [{"Popup": "C", "shutLastPnl": true}]})",
-              R"({"name": "A", "active": false, "rect": {"size": 300, "position": [0, 20]}, "components": [{"kind": "Image"}],
+            R"({"name": "A", "active": false, "rect": {"size": 300, "position": [0, 20]}, "components": [{"kind": "Image"}],
                   "children": [{"name": "Close", "rect": {"size": 50}, "components": [{"kind": "Button"}]}]},
                  {"for": ["B", "C"], "name": "${it}", "active": false, "rect": {"size": 200}})");
     }
@@ -45,6 +46,9 @@ TEST_F(PopupTest, OpensOverItsMaskAndIsPutBackWhenClosed) {
 
     EXPECT_EQ(Look("raise Test/Run\nwait 1\nclick Close\nwait 0.1\nraise Test/Run\nwait 1"), "BtnCancel A 1");
     EXPECT_EQ(The<CanvasGroup>("A").alpha(), 1);
+
+    Named("A")->SetActive(false);
+    EXPECT_EQ(Look("raise Test/Run\nwait 1"), "BtnCancel A 1");
 }
 
 TEST_F(PopupTest, ACoveredPopupComesBackOnceUnlessItIsForgotten) {

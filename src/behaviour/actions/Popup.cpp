@@ -94,11 +94,11 @@ void Popup::Enter() {
 void Popup::Execute() {
     if (!m_Panel)
         ThrowNullReference();
-    if (m_Phase == Phase::Waiting || m_Phase == Phase::Shown)
+    if (m_Phase == Phase::Waiting)
         return;
     FinishLeaving();
-    // Another action may be showing the same panel.
-    if (!Entries().empty() && Entries().back().popup->m_Panel == m_Panel)
+    // By the panel: another action may be showing it, and something else may have hidden it.
+    if (!Entries().empty() && Entries().back().popup->m_Panel == m_Panel && m_Panel->activeSelf())
         return;
 
     Forget(*this);
