@@ -31,6 +31,7 @@ Driver::Driver(const DriverOptions& options, Output output)
     AddUiCommands(*this);
     AddPlatformCommands(*this);
     AddBattleCommands(*this);
+    AddPerformCommand(*this);
     m_Host.RunFrame();
 }
 

@@ -18,5 +18,7 @@ void AddUiCommands(Driver& driver);
 void AddPlatformCommands(Driver& driver);
 /// chart; and the clock that `at` reads
 void AddBattleCommands(Driver& driver);
+/// perform
+void AddPerformCommand(Driver& driver);
 
 } // namespace Drive
