@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "actors/ActorTypes.h"
+#include "app/ProgressSeams.h"
 #include "battle/BattleTypes.h"
 #include "battle/stage/StageBattleComponent.h"
 #include "behaviour/BehaviourTypes.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/AlertDialog.h"
 #include "foundation/FoundationTypes.h"
+#include "progress/ProgressTypes.h"
 #include "runtime/MainManager.h"
 #include "runtime/RuntimeSeams.h"
 #include "runtime/RuntimeTypes.h"
@@ -70,6 +72,7 @@ void Game::RegisterTypes() {
     RegisterBattleTypes();
     RegisterActorTypes();
     RegisterBattleScreenTypes();
+    RegisterProgressTypes();
     RegisterScreenEffectTypes();
     GeneralLocalization::RegisterLocalizationTypes();
 }
@@ -97,6 +100,7 @@ void Game::JoinLayers() {
     BindLaneKeys();
     EntityManager::instance().entities = CustomDefines::entities();
     EventManager::instance().events = CustomDefines::events();
+    Service<BattleSeams>().progress = MakeProgressSeams();
     GeneralLocalization::JoinLocalization();
     Service<RuntimeSeams>().initGraphics = [] { Service<GraphicSettings>().Init(IsBattlePaused); };
     AlertDialog::PresentAlerts();

@@ -2,6 +2,7 @@
 
 #include "battle/rules/TaskStageTarget.h"
 #include "battle/stage/StageBattleComponent.h"
+#include "charts/notes/MusicData.h"
 #include "progress/ProgressTest.h"
 #include "progress/StageAchievementManager.h"
 #include "progress/TaskManager.h"

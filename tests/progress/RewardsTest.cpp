@@ -14,7 +14,7 @@ class RewardsTest : public ProgressTest {
 protected:
     /// Each record of a list as the values of two of its fields.
     static Texts Describe(std::string_view path, std::string_view first, std::string_view second) {
-        return LinqUtils::Select(PlayerData::GetList(path)->items, [&](const Ref<IData>& record) {
+        return LinqUtils::Select(PlayerData::GetList(path)->items, [&](const auto& record) {
             return record->Get<Value>(first).ToString() + ' ' + record->Get<Value>(second).ToString();
         });
     }
@@ -81,7 +81,7 @@ TEST_F(RewardsTest, LevelUpsCompleteTheCastFromTheLowestRarityWithoutWastingAPie
 
     EXPECT_EQ(owned(), Rows("character") + Rows("elfin"));
     EXPECT_THAT(PlayerData::GetList("Account/RewardItems")->items, IsEmpty());
-    for (const Ref<IData>& item : PlayerData::GetList("Account/Items")->items) {
+    for (const auto& item : PlayerData::GetList("Account/Items")->items) {
         EXPECT_LE(item->Get<int>("count"), item->Get<int>("chipAmount"));
         EXPECT_EQ(item->Get<bool>("lockNew"), item->Get<bool>("new") && item->Get<bool>("isUnlock"));
     }

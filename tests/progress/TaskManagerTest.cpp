@@ -33,7 +33,7 @@ protected:
 
     static Texts Streak(const std::string& uid) {
         Texts charts;
-        for (const Ref<IData>& record : PlayerData::GetList("Task/" + uid)->items)
+        for (const auto& record : PlayerData::GetList("Task/" + uid)->items)
             charts.push_back(record->Get<std::string>("uid"));
         return charts;
     }

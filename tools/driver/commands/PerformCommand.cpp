@@ -6,6 +6,7 @@
 
 #include "battle/stage/StageBattleComponent.h"
 #include "charts/GameGlobal.h"
+#include "charts/notes/MusicData.h"
 #include "driver/Driver.h"
 #include "driver/commands/Commands.h"
 #include "engine/core/Numbers.h"
