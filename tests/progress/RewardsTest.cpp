@@ -14,8 +14,8 @@ class RewardsTest : public ProgressTest {
 protected:
     /// Each record of a list as the values of two of its fields.
     static Texts Describe(std::string_view path, std::string_view first, std::string_view second) {
-        return LinqUtils::Select(PlayerData::GetList(path)->items, [&](const auto& record) {
-            return record->Get<Value>(first).ToString() + ' ' + record->Get<Value>(second).ToString();
+        return LinqUtils::Select(PlayerData::GetList(path)->items, [&](const Engine::Ref<IData>& record) {
+            return record->Get<Engine::Value>(first).ToString() + ' ' + record->Get<Engine::Value>(second).ToString();
         });
     }
 
@@ -64,7 +64,8 @@ TEST_F(RewardsTest, ALevelUpGrantsTwoPiecesAndOpensTheSongsOfThatLevel) {
 
     EXPECT_EQ(PlayerData::GetList("Account/RewardItems")->count(), 2u);
     EXPECT_FALSE(messages().First("level"));
-    EXPECT_THAT(Describe("Account/UnlockStages", "index", "new"), ElementsAre("0 False", "1 False", "2 False", "3 True"));
+    EXPECT_THAT(Describe("Account/UnlockStages", "index", "new"),
+                ElementsAre("0 False", "1 False", "2 False", "3 True"));
 }
 
 TEST_F(RewardsTest, LevelUpsCompleteTheCastFromTheLowestRarityWithoutWastingAPiece) {
