@@ -120,6 +120,7 @@ void GameMusic::Stop() {
 
 void GameMusic::GameMusicFixTimerUpdate() {
     gGameTouchPlay()->TimeStep();
+    OfferPressToHeads();
     FixUpdateTimer::RollTimer();
     // A song that outlasts the timeline ends with it.
     if (stepTimer && stepTimer->hasRunOut() && !StageBattleComponent::instance().isDead)

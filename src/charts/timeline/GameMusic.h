@@ -72,6 +72,7 @@ private:
     void TimerStepTrigger(Decimal ts);
     void StepSlots(Slots slots, Decimal ts);
     void StepLongPress(TimeNodeOrder& slot);
+    void OfferPressToHeads();
 
     // GameMusicAutoPlay.cpp
     void InitAutoPlay();

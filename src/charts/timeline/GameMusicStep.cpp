@@ -13,6 +13,7 @@
 #include "charts/notes/MusicData.h"
 #include "charts/timeline/GameMusic.h"
 #include "charts/timeline/GameMusicScene.h"
+#include "charts/timeline/TouchScript.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Numbers.h"
@@ -154,6 +155,19 @@ void GameMusic::StepSlots(Slots slots, Decimal ts) {
         stage.curPunchLpsIdx = -1;
     if (!sawAirPress)
         stage.curJumpLpsIdx = -1;
+}
+
+/// The head of a long press looks for a finger that has just come down. A press has a fixed step of its own, in which
+/// the timers often reach no new slot, so the head is shown the press here, at the press's own millisecond.
+void GameMusic::OfferPressToHeads() {
+    const GameTouchPlay& judge = *gGameTouchPlay();
+    StageBattleComponent& stage = StageBattleComponent::instance();
+    if (!(judge.isJumpBegan || judge.isPunchBegan) || stage.isDead || stage.IsAutoPlay())
+        return;
+    for (TimeNodeOrder& slot : stage.GetTimeNodeByTick(gTouch()->tickTime)) {
+        if (slot.isLongPressStart)
+            StepLongPress(slot);
+    }
 }
 
 void GameMusic::StepLongPress(TimeNodeOrder& slot) {
