@@ -27,6 +27,7 @@
 #include "screens/graphics/GraphicSettings.h"
 #include "screens/graphics/ScreenEffectTypes.h"
 #include "screens/localization/LocalizationSetup.h"
+#include "screens/selection/SelectionTypes.h"
 #include "screens/vocabulary/CustomDefines.h"
 
 namespace GameLogic {
@@ -74,6 +75,7 @@ void Game::RegisterTypes() {
     RegisterBattleScreenTypes();
     RegisterProgressTypes();
     RegisterScreenEffectTypes();
+    RegisterSelectionTypes();
     GeneralLocalization::RegisterLocalizationTypes();
 }
 

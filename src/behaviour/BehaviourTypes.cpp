@@ -15,7 +15,11 @@
 #include "behaviour/actions/SetText.h"
 #include "behaviour/actions/SoundActions.h"
 #include "behaviour/actions/SwitchActions.h"
+#include "behaviour/carousel/CarouselScrollView.h"
+#include "behaviour/carousel/CarouselTriggers.h"
 #include "behaviour/scrolling/ScrollView.h"
+#include "behaviour/selectable/TapGroup.h"
+#include "behaviour/selectable/ToggleComponents.h"
 #include "behaviour/triggers/ControlTriggers.h"
 #include "behaviour/triggers/LifecycleTriggers.h"
 #include "behaviour/triggers/OnCustomEvent.h"
@@ -91,12 +95,27 @@ void RegisterTriggers() {
     Register<OnTap, Event>("OnTap");
 }
 
+void RegisterSelectables() {
+    using namespace Events;
+    Register<SerializedSimplySelectable, Component>("SerializedSimplySelectable");
+    Register<CarouselScrollView, SerializedSimplySelectable, IPreWarm>("CarouselScrollView");
+    Register<OnCarouselScrollViewCellUpdate, Event>("OnCarouselScrollViewCellUpdate");
+    Register<OnCarouselScrollViewSelectItem, Event>("OnCarouselScrollViewSelectItem");
+    Register<OnCarouselScrollViewFinalSelectItem, OnCarouselScrollViewSelectItem>(
+        "OnCarouselScrollViewFinalSelectItem");
+    Register<ButtonToggle, Component>("ButtonToggle");
+    Register<SetToggleGroup, Component>("SetToggleGroup");
+    Register<Components::TapGroup, Actions::Action>("TapGroup");
+    Register<Components::ToggleGameObjectActivation, Component>("Components.ToggleGameObjectActivation");
+}
+
 } // namespace
 
 void RegisterBehaviourTypes() {
     RegisterComposites();
     RegisterActions();
     RegisterTriggers();
+    RegisterSelectables();
     Register<Actions::ScrollView, Actions::Action>("ScrollView");
 }
 

@@ -17,6 +17,8 @@ public:
 
     bool IsActive() const;
     bool IsInteractable() const;
+    /// A press is under way, and its release would be reported.
+    bool isHeld() const { return m_Flag && IsActive() && IsInteractable(); }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
