@@ -5,6 +5,7 @@
 #include "battle/rules/FeverManager.h"
 #include "battle/stage/StageBattleComponent.h"
 #include "charts/notes/MusicData.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -41,10 +42,16 @@ Handle<GameObject> MakeHidden(std::string_view name, const Handle<GameObject>& p
     return original ? GameObject::InstantiateInactive(*original, parent) : nullptr;
 }
 
+/// The runner leaps within her skeleton while her object stands still, so an effect with a bone follower takes her
+/// body.
 Handle<GameObject> MakeHiddenOnRunner(std::string_view name, float height = 0) {
-    const Handle<GameObject> object = MakeHidden(name, GirlManager::instance().girl);
-    if (object)
-        object->transform().setLocalPosition({0, height, 0});
+    const Handle<GameObject> runner = GirlManager::instance().girl;
+    const Handle<GameObject> object = runner ? MakeHidden(name, runner) : nullptr;
+    if (!object)
+        return nullptr;
+    object->transform().setLocalPosition({0, height, 0});
+    if (const Handle<BoneFollower> follower = object->GetComponent<BoneFollower>())
+        follower->Follow(runner->GetComponent<SkeletonAnimation>(), "body");
     return object;
 }
 

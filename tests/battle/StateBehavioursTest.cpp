@@ -1,0 +1,28 @@
+#include "battle/BattleTypes.h"
+#include "charts/notes/MusicConfigReader.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "support/EngineTest.h"
+
+namespace GameLogic {
+namespace {
+
+using StateBehavioursTest = EngineTest;
+
+TEST_F(StateBehavioursTest, OneStateStartsAnotherWhichThenKeepsTheBeat) {
+    RegisterBattleTypes();
+    MusicConfigReader::Instance().bpm = 120;
+    const Handle<Animator> animator = Spawn(R"({"components": [{"kind": "Animator", "states": {
+        "Wait": {"behaviours": [{"kind": "GameObjectControl::PlayAnimation", "playType": "Animator",
+                                 "animationNames": ["Dance"], "delay": 0.5}]},
+        "Dance": {"length": 0.25, "loop": true, "behaviours": [{"kind": "OnBPMChangeSpeed"}]}}}]})")
+                                          ->GetComponent<Animator>();
+    RunFor(0.4);
+    EXPECT_EQ(animator->GetCurrentStateInfo().name, "Wait");
+    RunFor(0.3);
+    EXPECT_EQ(animator->GetCurrentStateInfo().name, "Dance");
+    EXPECT_EQ(animator->speed(), 0.5f);
+}
+
+} // namespace
+} // namespace GameLogic
