@@ -56,7 +56,7 @@ void TaskManager::Init() {
     m_Task = DataManager::instance().Item("Task");
     m_Tasks = m_Task->GetList<std::string>("Tasks");
     m_RefreshTime = ReadRefreshTime(m_Task->Get<std::string>("RefreshTime"));
-    MainManager::instance().onTimeChanged.Add(this, [this](DateTime) { RefreshTasks(); });
+    MainManager::instance().onTimeChanged.Add(this, [this](DateTime) { OnTimeChanged(); });
 }
 
 void TaskManager::Destroy() {
@@ -73,6 +73,11 @@ int TaskManager::state() const {
     if (achievements.IsDone("15-3") && achievements.IsDone("1-4"))
         return 3;
     return achievements.IsDone("15-2") && achievements.IsDone("1-3") ? 2 : 1;
+}
+
+void TaskManager::OnTimeChanged() {
+    if (hasTaskDue())
+        RefreshTasks();
 }
 
 bool TaskManager::hasTaskDue() const {

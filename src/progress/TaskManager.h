@@ -26,8 +26,7 @@ public:
     /// The tier that new tasks are drawn from, 1 to 3. It rises with clears and full combos of harder charts.
     int state() const;
 
-    /// Draws as many tasks as are due and fit. If it drew any, raises "UI/OnTaskRefresh" and saves. The application
-    /// clock calls this each time it moves.
+    /// Draws as many tasks as are due and fit. If it drew any, raises "UI/OnTaskRefresh" and saves.
     void RefreshTasks();
 
     /// Puts the battle that has just ended to every task held. A victory counts at once; a failure, or a chart below a
@@ -44,6 +43,7 @@ private:
     void Init() override;
     void Destroy() override;
 
+    void OnTimeChanged();
     bool hasTaskDue() const;
     void setRefreshTime(DateTime time);
     /// True when the play completes the task.

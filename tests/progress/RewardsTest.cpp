@@ -74,7 +74,8 @@ TEST_F(RewardsTest, LevelUpsCompleteTheCastFromTheLowestRarityWithoutWastingAPie
     for (int level = 0; level < 60; ++level) {
         const int charactersBefore = items.CountUnlocked("character");
         items.Reward();
-        EXPECT_EQ(TakeUids("unlockRole").size(), items.CountUnlocked("character") > charactersBefore ? 1u : 0u);
+        EXPECT_EQ(std::ranges::count(Queue(), "unlockRole"), items.CountUnlocked("character") > charactersBefore);
+        messages().Receive("unlockRole");
         if (items.Find("character", 11)) {
             EXPECT_GE(owned(), 13) << "an s comes only after every c and b";
         }

@@ -1,0 +1,142 @@
+// Real battles, played on the keyboard, and what they earn.
+
+#include "battle/rules/TaskStageTarget.h"
+#include "battle/stage/StageBattleComponent.h"
+#include "charts/notes/MusicData.h"
+#include "progress/ProgressTest.h"
+#include "progress/StageAchievementManager.h"
+#include "progress/TaskManager.h"
+#include "progress/rules/StageAchievementTable.h"
+#include "progress/rules/TaskTable.h"
+
+namespace GameLogic {
+namespace {
+
+using namespace testing;
+
+class CareerTest : public ProgressTest {
+protected:
+    static Texts& heldTasks() { return TaskManager::instance().tasks()->items; }
+
+    static void HoldEveryTask() {
+        for (const TaskRow& row : TaskTable())
+            heldTasks().push_back(row.uid);
+    }
+
+    void Leave() { Play("raise Game/Finish\nuntil scene UISystem"); }
+};
+
+TEST_F(CareerTest, AFirstWinIsKeptAndEarnedAgainAfterAWipe) {
+    const Texts awards = {"exp 100",          "task 1-2-1",       "task 1-6-1",       "achievement 1-1",
+                          "achievement 13-1", "achievement 15-1", "achievement 20-1", "stage_achievement 0-0-easy-0"};
+    const auto winFirstSong = [&] {
+        heldTasks() = {"1-6-1", "1-1-1", "1-2-1"};
+        Win(0, EASY);
+        EXPECT_EQ(Queue(), awards);
+    };
+    winFirstSong();
+
+    StartGame();
+    EXPECT_EQ(Queue(), awards);
+    EXPECT_THAT(heldTasks(), ElementsAre("1-1-1"));
+    EXPECT_EQ(PlayerData::GetList("Task/1-1-1")->count(), 1u);
+    EXPECT_THAT(TextsAt("Achievement/full_combo_music"), ElementsAre("0-0_1"));
+
+    Play("raise Game/ResetUserData");
+    winFirstSong();
+    Play("until event Battle/OnReward");
+}
+
+TEST_F(CareerTest, TheSelfPlayingCourierEarnsNothingEvenAtTheExit) {
+    heldTasks() = {"1-2-1", "1-6-1", "1-1-1"};
+    StageBattleComponent::instance().evaluateNum = GRADE_SS;
+    PlayerData::Set("Account/SelectedRoleIndex", 2);
+    EnterBattle(0, EASY);
+    Play("until event Battle/OnVictory\nraise Game/Finish");
+    EXPECT_THAT(Queue(), IsEmpty());
+    EXPECT_THAT(heldTasks(), SizeIs(3));
+}
+
+TEST_F(CareerTest, ARealDeathIsTimedByTheSong) {
+    for (const int playedUntil : {0, 60'000}) {
+        EnterBattle(0, MASTER);
+        Play(fmt::format("perform {}\nuntil event Battle/OnFail", playedUntil));
+        EXPECT_EQ(PlayerData::GetList("Achievement/fail_count")->count(), playedUntil > 0 ? 1u : 0u);
+        Leave();
+    }
+}
+
+TEST_F(CareerTest, TheFirstSongsCompleteEveryTaskOfTheFirstTier) {
+    HoldEveryTask();
+    for (const int song : {0, 1, 2}) {
+        Win(song, HARD);
+        Leave();
+    }
+    EXPECT_THAT(heldTasks(), Each(Not(StartsWith("1-"))));
+}
+
+TEST_F(CareerTest, TheMasterChartsReachTheLastTierAndCompleteEveryTask) {
+    HoldEveryTask();
+    for (const int song : {3, 4, 5, 6, 7}) {
+        Win(song, MASTER);
+        EXPECT_EQ(TaskManager::instance().state() == 3, song == 7);
+        Leave();
+    }
+    EXPECT_THAT(heldTasks(), IsEmpty());
+}
+
+void ExpectFlawless(const PlaySummary& play) {
+    EXPECT_EQ(play.miss, 0);
+    EXPECT_EQ(play.hurtMiss, 0);
+    EXPECT_EQ(play.perfectCount, play.normalNoteTotalCount);
+    EXPECT_EQ(play.combo, play.normalNoteTotalCount);
+    EXPECT_EQ(TaskStageTarget::instance().GetStageEvaluate().word, "ss");
+}
+
+TEST_F(CareerTest, TheTutorialCanBePlayedFlawlessly) {
+    Play("raise Game/HowToPlay\nuntil scene GameMain\nperform\nwait 1");
+    ExpectFlawless(PlaySummary::OfBattle(true));
+}
+
+class SongTest : public CareerTest, public WithParamInterface<int> {
+protected:
+    static bool HasChartAnyOf(const Texts& values) {
+        return std::ranges::any_of(StageBattleComponent::instance().GetMusicData(), [&](const MusicData& note) {
+            return std::ranges::count(values, note.noteData.ibms_id) > 0;
+        });
+    }
+
+    static void ExpectGoalsEarned(PlaySummary play) {
+        // The same victory twice more, for the goals that count them.
+        StageAchievementManager::instance().Do(play);
+        StageAchievementManager::instance().Do(play);
+        const Texts earned = TakeUids("stage_achievement");
+
+        play.isAllPerfect = HasChartAnyOf;
+        size_t goalCount = 0;
+        for (const auto& [musicUid, difficulty, goals] : StageAchievementTable()) {
+            if (musicUid != play.musicUid || difficulty != play.difficulty)
+                continue;
+            for (const StageGoal& goal : goals)
+                EXPECT_TRUE(goal.isDone(play)) << "a goal is out of reach, or names notes that are missing";
+            goalCount = goals.size();
+        }
+        EXPECT_THAT(earned, SizeIs(goalCount));
+    }
+};
+
+TEST_P(SongTest, EveryChartCanBePlayedFlawlesslyAndEarnsItsAchievements) {
+    for (const int difficulty : {EASY, HARD, MASTER}) {
+        SCOPED_TRACE(fmt::format("difficulty {}", difficulty));
+        Win(GetParam(), difficulty);
+        const PlaySummary play = PlaySummary::OfBattle(true);
+        ExpectFlawless(play);
+        ExpectGoalsEarned(play);
+        Leave();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Album, SongTest, Range(0, 8));
+
+} // namespace
+} // namespace GameLogic
