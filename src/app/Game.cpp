@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "actors/ActorTypes.h"
+#include "actors/stage/GameSceneMainController.h"
 #include "app/ProgressSeams.h"
 #include "battle/BattleTypes.h"
 #include "battle/stage/StageBattleComponent.h"
@@ -95,7 +96,11 @@ void Game::Start(const GameOptions& options) {
 
     JoinLayers();
     MainManager::instance();
-    SceneManager::instance().LoadSceneSync(options.firstScene);
+    // A chart's author goes past the title, straight to the chart picker.
+    if (GameSceneMainController::isEditorMode() && options.firstScene == GameOptions{}.firstScene)
+        SceneManager::instance().LoadSceneViaLoadingScene("GameMain");
+    else
+        SceneManager::instance().LoadSceneSync(options.firstScene);
 }
 
 void Game::JoinLayers() {

@@ -156,12 +156,17 @@ void UITest::GameStart() {
     if (m_IsStart || !bms())
         return;
     m_IsStart = true;
-    StageBattleComponent::instance().InitByName(ChartHeader("TITLE"));
+    StageBattleComponent& stage = StageBattleComponent::instance();
+    stage.InitByName(ChartHeader("TITLE"));
     AudioManager::instance().PlayOneShot("sfx_common_button");
     ConfigManager::instance().SaveObject(SAVED_INDEX, index);
     ConfigManager::instance().SaveObject(SAVED_DIFFICULTY, difficulty);
 
+    // Building a battle resets its modifiers, which would undo the picker's switch.
+    const bool isAutoPlay = stage.IsAutoPlay();
     GameSceneMainController::instance().GameInit();
+    if (isAutoPlay)
+        stage.SetAutoPlay(true);
     PnlBattle::instance()->GameStart();
 
     const auto hide = [self = Handle(this)] {
