@@ -158,7 +158,8 @@ void GlRenderer::State::AddQuad(const DrawQuad& quad) {
     const Pixel color = Premultiplied(quad.paint);
     const bool blends = material || !raster.isOpaque || color.a < 255;
     const bool tints = !raster.isLarge || color != WHITE;
-    m_Batch.Add({raster.texture, material, blends, tints}, m_PixelsToClip * quad.toScreen, part, UvOf(raster, part), color);
+    m_Batch.Add({raster.texture, material, blends, tints}, m_PixelsToClip * quad.toScreen, part, UvOf(raster, part),
+                color);
 }
 
 Raster GlRenderer::State::RasterOf(const DrawQuad& quad) {
@@ -170,7 +171,8 @@ Raster GlRenderer::State::RasterOf(const DrawQuad& quad) {
 }
 
 void GlRenderer::State::Copy(const GlFramebuffer& source, const Material* material) {
-    m_Batch.Add({.texture = source.texture().name(), .material = IfShaded(material), .blends = false, .tints = false}, Affine{}, CLIP_SQUARE, UNIT_SQUARE, WHITE);
+    m_Batch.Add({.texture = source.texture().name(), .material = IfShaded(material), .blends = false, .tints = false},
+                Affine{}, CLIP_SQUARE, UNIT_SQUARE, WHITE);
     m_Batch.Flush();
 }
 
@@ -196,6 +198,10 @@ void GlRenderer::SaveShot(const std::filesystem::path& file, int width, int heig
     const GlFramebuffer shot(width, height);
     m_State->Draw(shot.name(), width, height, /*mayWait*/ true);
     WritePng(file, shot.Read());
+}
+
+void GlRenderer::Finish() {
+    glFinish();
 }
 
 int GlRenderer::drawCalls() const {

@@ -8,7 +8,8 @@ namespace Engine {
 /// Puts frames on the screen with OpenGL ES 2.
 ///
 /// The host owns the context: it must be current from construction to destruction. It needs 8-bit colour and no
-/// depth, stencil or multisampling. Pictures and glyphs are rasterised when first drawn, for the size they are shown at.
+/// depth, stencil or multisampling. Pictures and glyphs are rasterised when first drawn, for the size they are shown
+/// at.
 class GlRenderer {
 public:
     GlRenderer();
@@ -20,6 +21,9 @@ public:
     /// Draws the world as it stands into a PNG file, whatever the size of the context's own framebuffer.
     /// Throws an Error when the file cannot be written.
     void SaveShot(const std::filesystem::path& file, int width, int height);
+
+    /// Waits until what was drawn is in the framebuffer.
+    void Finish();
 
     /// How many draw calls the last frame took.
     int drawCalls() const;

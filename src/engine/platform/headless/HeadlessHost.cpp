@@ -22,7 +22,7 @@ TimeSpan TimeSinceStart() {
 
 struct HeadlessHost::Offscreen {
     SdlSystem video{SDL_INIT_VIDEO};
-    GlWindow window{"", 16, 16, SDL_WINDOW_HIDDEN};
+    GlWindow window{"", Service<Screen>().width(), Service<Screen>().height(), SDL_WINDOW_HIDDEN};
     GlRenderer renderer;
 };
 
@@ -49,14 +49,26 @@ void HeadlessHost::Stall(Milliseconds duration) {
     PassTimeTo(m_Now + duration * 1000);
 }
 
-void HeadlessHost::SaveShot(const std::filesystem::path& file) {
+HeadlessHost::Offscreen& HeadlessHost::offscreen() {
     if (!m_Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         m_Offscreen = std::make_unique<Offscreen>();
     }
+    return *m_Offscreen;
+}
+
+int HeadlessHost::DrawFrame() {
     const Screen& screen = Service<Screen>();
-    m_Offscreen->renderer.SaveShot(file, screen.width(), screen.height());
+    GlRenderer& renderer = offscreen().renderer;
+    renderer.DrawFrame(screen.width(), screen.height());
+    renderer.Finish();
+    return renderer.drawCalls();
+}
+
+void HeadlessHost::SaveShot(const std::filesystem::path& file) {
+    const Screen& screen = Service<Screen>();
+    offscreen().renderer.SaveShot(file, screen.width(), screen.height());
 }
 
 DateTime HeadlessHost::localTime() const {

@@ -43,7 +43,10 @@ public:
     /// Lets time pass with no frame.
     void Stall(Milliseconds duration);
 
-    /// Draws the world as it stands into a PNG file. Only this needs a graphics driver.
+    // Only these two need a graphics driver.
+    /// Draws the world as a window would, waits for the picture to be complete, and tells the draw calls it took.
+    int DrawFrame();
+    /// Draws the world as it stands into a PNG file.
     void SaveShot(const std::filesystem::path& file);
 
     DateTime localTime() const override;
@@ -53,6 +56,7 @@ public:
 private:
     struct Offscreen;
 
+    Offscreen& offscreen();
     Microseconds nextFrame() const;
     void PassTimeTo(Microseconds moment);
 

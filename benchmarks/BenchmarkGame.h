@@ -1,0 +1,27 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "driver/Driver.h"
+
+namespace GameLogic {
+
+/// The whole game on the headless host, for a player who is past the tutorial. A logged error ends the program.
+class BenchmarkGame : public Drive::Driver {
+public:
+    /// The densest chart is this song's master.
+    static constexpr int LAST_SONG = 7;
+    static constexpr int MASTER = 3;
+
+    BenchmarkGame();
+
+    /// Runs driver commands, one to a line.
+    void Play(std::string_view script);
+    /// From any scene to the end of the battle's loading.
+    void EnterBattle(int song = LAST_SONG, int difficulty = MASTER);
+};
+
+/// What the process has allocated and not freed.
+double HeapMegabytes();
+
+} // namespace GameLogic
