@@ -28,6 +28,7 @@
 #include "screens/graphics/GraphicSettings.h"
 #include "screens/graphics/ScreenEffectTypes.h"
 #include "screens/localization/LocalizationSetup.h"
+#include "screens/menus/MenuTypes.h"
 #include "screens/selection/SelectionTypes.h"
 #include "screens/vocabulary/CustomDefines.h"
 
@@ -77,6 +78,7 @@ void Game::RegisterTypes() {
     RegisterProgressTypes();
     RegisterScreenEffectTypes();
     RegisterSelectionTypes();
+    RegisterMenuTypes();
     GeneralLocalization::RegisterLocalizationTypes();
 }
 

@@ -154,6 +154,7 @@ TEST_F(ActionsTest, VariablesAreConvertedAndPredefinedActionsBeatHandlers) {
 }
 
 TEST_F(ActionsTest, SoundsPlayAtTheirVolumeAndLastAsLongAsTheirClips) {
+    Play("wait 1"); // The title's music fades in.
     Stage(R"({"SetVolume": "Sfx", "volume": 0.25}, {"SetVolume": "BGM", "volume": 0.5, "duration": 0.05},
              {"PlayMusic": "calibration_music"},
              {"Sequence": [{"PlaySound": "sfx_victory"}, {"StopMusic": null}]})");

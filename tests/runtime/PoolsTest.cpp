@@ -120,7 +120,7 @@ TEST_F(SoundTest, LaterSourcesTakeTheEffectVolume) {
 }
 
 TEST_F(SoundTest, AFadeThatInterruptsAnotherAimsAtTheFullVolume) {
-    StartGame();
+    Play("wait 1"); // The title's music fades in.
     AudioManager& audio = AudioManager::instance();
     audio.StopBGM();
     audio.bgm()->setVolume(0.8f);

@@ -253,6 +253,7 @@ def _menu():
             ease=soft),
         act("Greet", (0, STAND), *((0.2 * i, WAVE.but(far_arm=(104, 50 if i % 2 else -5))) for i in range(1, 6)),
             (1.4, STAND), ease=soft),
+        act("Greet_End", (0, WAVE.but(far_arm=(104, 50))), (0.4, STAND), ease=soft),
         act("Cheer", (0, STAND), (0.14, CROUCH), (0.4, CHEER, "inQuad"), (0.6, CROUCH), (0.86, CHEER, "inQuad"),
             (1.06, CROUCH), (1.4, STAND)),
         act("Ponder", (0, STAND), (0.3, PUZZLED), (1, PUZZLED.but(nod=-8, face="blink")), (1.4, STAND), ease=soft),

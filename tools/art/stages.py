@@ -165,6 +165,9 @@ def draw():
     fixed_sky = slot("sky", "root", "stages/${stage}/${stage}_sky")
     save_json("stages/backdrop.part", "stages", _scrolling(BACKDROP, BACKDROP_LOOP, [fixed_sky]))
     save_json("stages/roof.part", "stages", _scrolling(ROOF, ROOF_LOOP))
+    # Black adds nothing: the picture only says where the light that flows over it is seen.
+    band = linear((0, -32), (0, 32), "#00000000", "#000000", "#000000", "#00000000")
+    save("stages/roof_sheen", 64, 64, rect(-32, -32, 64, 64, band))
     for name, stage in STAGES.items():
         save(f"stages/{name}/{name}_sky", WIDE, HEIGHT, stage.sky)
         for layer, (top, bottom, _) in (BACKDROP | ROOF).items():

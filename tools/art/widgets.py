@@ -30,7 +30,7 @@ def panels():
     save("ui/ui_card_lit", 96, 96, card(mix(INDIGO, VIOLET, 0.65), AMBER), 26)
     save("ui/ui_paper", 96, 96, card(CREAM, CREAM), 26)
     save("ui/ui_well", 64, 64, box(64, 64, 18, alpha(DEEP, 0.6)), 20)
-    save("ui/ui_glass", 96, 96, box(94, 94, 24, alpha(NIGHT, 0.8), ink=alpha(CREAM, 0.2)), 28)
+    save("ui/ui_glass", 96, 96, box(94, 94, 24, alpha(NIGHT, 0.93), ink=alpha(CREAM, 0.2)), 28)
     save("ui/ui_round", 64, 64, box(64, 64, 16, WHITE), 18)
     save("ui/ui_outline", 64, 64, box(60, 60, 18, None, ink=WHITE, width=4), 22)
     save("ui/ui_pill", 48, 40, box(48, 40, 20, WHITE), "20 19 20 19")

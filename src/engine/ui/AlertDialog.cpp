@@ -13,6 +13,7 @@ namespace Engine {
 void AlertDialog::Describe(TypeBuilder<AlertDialog>& type) {
     type.Field("title", &AlertDialog::m_Title);
     type.Field("message", &AlertDialog::m_Message);
+    type.Field("firstButton", &AlertDialog::m_FirstButton);
     type.Field("button", &AlertDialog::m_Button);
 }
 
@@ -33,7 +34,8 @@ void AlertDialog::Show(const Alert& alert) {
     m_Title->setText(alert.title);
     m_Message->setText(alert.message);
     for (int index = 0; index < std::ssize(alert.buttons); ++index) {
-        const Handle<GameObject> button = GameObject::Instantiate(*m_Button, m_Button->parent());
+        const GameObject& model = index == 0 ? *m_FirstButton : *m_Button;
+        const Handle<GameObject> button = GameObject::Instantiate(model, model.parent());
         button->setName(alert.buttons[index].label);
         button->GetComponentInChildren<Text>()->setText(alert.buttons[index].label);
         button->GetComponent<Button>()->onClick.Add(this, [index] { Service<Application>().AnswerAlert(index); });

@@ -29,7 +29,8 @@ private:
 
     Handle<Text> m_Title;
     Handle<Text> m_Message;
-    /// Inactive; copied for each of the alert's buttons.
+    /// Both inactive. One is copied for the alert's first button, and one for each of the others.
+    Handle<GameObject> m_FirstButton;
     Handle<GameObject> m_Button;
 
     bool m_IsOpen = false;

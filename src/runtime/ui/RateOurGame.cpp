@@ -4,6 +4,7 @@
 #include "engine/core/Service.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
+#include "runtime/config/ConstanceManager.h"
 
 namespace QuilloTools {
 
@@ -19,7 +20,7 @@ std::string Trimmed(std::string_view text) {
 } // namespace
 
 std::string RateOurGame::GetVorlaineStoreUrl() {
-    return "https://store.example.com/apps/com.tuko.vorlaine/reviews";
+    return ConstanceManager::instance()["StoreUrl"].value_or("");
 }
 
 void RateOurGame::Rate(std::string_view rateUrl, std::string_view title, std::string_view message,

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameLogic {
+
+void RegisterMenuTypes();
+
+} // namespace GameLogic
