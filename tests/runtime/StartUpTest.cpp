@@ -48,15 +48,9 @@ TEST_F(SchemeStartUpTest, AReturningPlayerGetsTheStoredOptionOrTheFirst) {
 class RestartTest : public GameTest {
 protected:
     RestartTest() {
-        std::string folder = testing::TempDir() + "vorlaine-saves-XXXXXX";
-        m_Options.game.savesFolder = mkdtemp(folder.data());
+        KeepSaves();
         Play("set Account/Exp 250\nset GameConfig/Offset 40");
         DataManager::instance().Save();
-    }
-
-    ~RestartTest() override {
-        StopGame();
-        std::filesystem::remove_all(m_Options.game.savesFolder);
     }
 };
 

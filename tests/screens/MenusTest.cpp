@@ -8,7 +8,6 @@
 #include "screens/menus/CharacterExpression.h"
 #include "screens/sound/AudioCenter.h"
 #include "support/BehaviourGameTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace GameLogic {
 namespace {
@@ -42,8 +41,7 @@ TEST_F(MenusTest, TheTitleSendsANewPlayerToTheTutorial) {
 }
 
 TEST_F(MenusTest, TheOptionsAreAsThePlayerLeftThemAfterARestart) {
-    const TemporaryFolder saves;
-    m_Options.game.savesFolder = saves.path();
+    KeepSaves();
     GoToOptions();
     Play("drag MusicVolume/Knob -225 0\ndrag EffectVolume/Knob -360 0\nclick TglUpDown\nclick BtnLanguage");
     Play("click BtnCalibrate\nwait 0.5\nclick BtnNudgeLeft\nwait 0.3");

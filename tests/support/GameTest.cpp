@@ -6,6 +6,14 @@ namespace GameLogic {
 
 GameTest::~GameTest() {
     StopGame();
+    if (!m_KeptSaves.empty())
+        std::filesystem::remove_all(m_KeptSaves);
+}
+
+void GameTest::KeepSaves() {
+    std::string folder = testing::TempDir() + "vorlaine-saves-XXXXXX";
+    m_KeptSaves = mkdtemp(folder.data());
+    m_Options.game.savesFolder = m_KeptSaves;
 }
 
 void GameTest::StartGame() {

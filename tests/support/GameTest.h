@@ -17,6 +17,8 @@ protected:
     /// a saves folder this is a player coming back.
     void StartGame();
     void StopGame();
+    /// Gives the games of this test a saves folder, which goes with the test. Call it before the first one starts.
+    void KeepSaves();
 
     /// Runs driver commands, one to a line, after starting the game if need be. A failed command ends the test.
     void Play(std::string_view script);
@@ -31,6 +33,7 @@ protected:
     Drive::DriverOptions m_Options;
 
 private:
+    std::filesystem::path m_KeptSaves;
     std::vector<std::string> m_Output;
     std::optional<Drive::Driver> m_Driver;
 };
