@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "actors/ActorTest.h"
+#include "actors/boss/Boss.h"
+#include "battle/skills/BattleProperty.h"
+#include "charts/notes/NodeConfigReader.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Transform.h"
+#include "runtime/assets/AssetBundleManager.h"
+#include "runtime/config/ConfigManager.h"
+#include "runtime/events/EventManager.h"
+
+namespace GameLogic {
+namespace {
+
+using NotesTest = ActorTest;
+
+constexpr float STRIKE_X = -3.88f;
+
+TEST_F(NotesTest, EveryNoteIsAtTheStrikePointAtItsTimeAndLeavesAfterwards) {
+    std::string chart;
+    int time = 3003;
+    for (const char* value : {"01", "02", "03", "0A", "0C", "0E", "0H", "21", "22", "23", "13", "15", "18"}) {
+        chart += Notes(Air, value, {time}) + Notes(Ground, value, {time + 251});
+        time += 502;
+    }
+    for (const int fps : {30, 70, 240}) {
+        m_Options.host.frameRate = fps;
+        StartBattle(chart);
+        BattleProperty::instance().hurtReduce = 100;
+
+        int sightings = 0;
+        FrameLoop::On(FramePhase::Render).Add([&] {
+            for (const MusicData& note : stage().GetMusicData()) {
+                const float ahead = note.tick.ToFloat() - stage().timeFromMusicStart();
+                if (note.noteData.type == 0 || ahead <= 0 || ahead > 0.034f)
+                    continue;
+                ++sightings;
+                const Vec3 centre = CentreOf(note.objId);
+                const float speed = note.dt == 1 ? 8 : 13.87f / 1.5f;
+                EXPECT_NEAR(centre.x, STRIKE_X + speed * ahead, 0.05f) << note.noteData.uid << " at " << fps;
+                EXPECT_NEAR(centre.y, note.isAir() ? 1.2f : -1, 0.01f) << note.noteData.uid;
+            }
+        });
+        At(time + 1000);
+        EXPECT_GE(sightings, 26);
+        for (const MusicData& note : stage().GetMusicData())
+            EXPECT_TRUE(note.noteData.type == 0 || !ObjectOf(note.objId)->activeSelf()) << note.noteData.uid;
+        StopGame();
+    }
+}
+
+TEST_F(NotesTest, AMissHurtsAndBreaksTheComboOnceAndThenSheIsSafeForAWhile) {
+    StartBattle(Notes(Ground, "01", {3000, 4000, 4500}) + Notes(Air, "01", {7000}));
+    Tap(Ground, 3000);
+    At(4200);
+    EXPECT_EQ(runner().GetHp(), 270);
+    EXPECT_EQ(stage().GetCombo(), 0);
+    EXPECT_EQ(girlAnimation(), "Hurt");
+    At(6000);
+    EXPECT_EQ(runner().GetHp(), 270);
+    EXPECT_EQ(tally().GetComboMiss(), 1);
+    EXPECT_EQ(girlAnimation(), "Run");
+
+    At(7500);
+    EXPECT_EQ(runner().GetHp(), 270) << "a note in the other lane passes over her";
+    EXPECT_EQ(tally().GetComboMiss(), 2) << "but it still breaks the combo";
+}
+
+TEST_F(NotesTest, AMissNeverHealsAndAFatalOneIsOnRecordWhenTheStageIsLost) {
+    StartBattle(Notes(Ground, "01", {3000, 5000}));
+    runner().AddHp(-290);
+    BattleProperty::instance().hurtReduce = 50;
+    At(4000);
+    EXPECT_EQ(runner().GetHp(), 10);
+
+    BattleProperty::instance().hurtReduce = 0;
+    JudgeResult resultAtFailure = JudgeResult::None;
+    EventManager::instance().Listen("Battle/OnFail", nullptr, [&](const EventArgs&) { resultAtFailure = ResultOf(Ground, 5000); });
+    At(5300);
+    EXPECT_EQ(resultAtFailure, JudgeResult::Miss);
+    EXPECT_EQ(girlAnimation(), "") << "she takes no more actions";
+}
+
+TEST_F(NotesTest, OfAMissedDoubleTheHalfInHerLaneHurts) {
+    StartBattle(Notes(Ground, "0E", {3000, 5000, 7000}) + Notes(Air, "0E", {3000, 5000, 7000}));
+    Down(Ground, 3000);
+    Down(Air, 3000);
+    Up(Ground, 3020);
+    Up(Air, 3020);
+    At(3100);
+    EXPECT_EQ(girlAnimation(), "BigHit");
+
+    At(5500);
+    EXPECT_EQ(CountOf("Battle/OnNoteMiss"), 1);
+    Tap(Air, 6800);
+    At(7500);
+    EXPECT_EQ(CountOf("Battle/OnNoteMissAir"), 1);
+    EXPECT_EQ(runner().GetHp(), 220);
+    EXPECT_EQ(tally().GetComboMiss(), 2);
+}
+
+TEST_F(NotesTest, HerLaneDecidesItemsAndBlocks) {
+    StartBattle(Notes(Air, "22", {3000, 4000}) + Notes(Ground, "23", {5000}) + Notes(Ground, "0H", {6000, 7000}));
+    runner().AddHp(-200);
+    Tap(Air, 3800);
+    At(3990);
+    EXPECT_TRUE(girl().IsAir());
+    EXPECT_EQ(runner().GetHp(), 100) << "an item reached early pays on the beat";
+    At(4400);
+    EXPECT_EQ(runner().GetHp(), 180);
+    EXPECT_FALSE(girl().IsAir());
+
+    At(5500);
+    EXPECT_EQ(tally().GetScore(), 200);
+    Tap(Air, 6000);
+    At(6500);
+    EXPECT_EQ(tally().GetBlock(), 1);
+    EXPECT_EQ(tally().GetComboMiss(), 0);
+    At(7500);
+    EXPECT_EQ(runner().GetHp(), 150);
+}
+
+TEST_F(NotesTest, TheBossCanPlayEveryKindAndEveryCharacterCanBeLoaded) {
+    StartGame();
+    AssetBundleManager& assets = AssetBundleManager::instance();
+    ConfigManager& tables = ConfigManager::instance();
+    for (const NoteConfigData& kind : NodeConfigReader::Instance().GetData()) {
+        EXPECT_TRUE(assets.LoadFromName<GameObject>(kind.prefab_name)) << kind.uid;
+        EXPECT_TRUE(assets.LoadFromName<GameObject>(kind.scene));
+        const auto boss = assets.LoadFromName<GameObject>(*tables.GetConfigStringValue("boss", "scene_name", "boss_name", kind.scene));
+        const auto& actions = boss->GetComponent<SpineActionController>()->actionData;
+        EXPECT_EQ(std::ranges::count(actions, kind.boss_action, &SkeletActionData::name), kind.hasBossAction()) << kind.uid;
+    }
+    for (int row = 0; row < tables.GetRowCount("character"); ++row) {
+        const std::string name = *tables.GetConfigStringValue("character", row, "battleShow");
+        EXPECT_TRUE(assets.LoadFromName<GameObject>(name) && assets.LoadFromName<GameObject>(name + "_ghost")) << name;
+    }
+}
+
+TEST_F(NotesTest, AStageWithoutABossPlaysOn) {
+    Prepare(Notes(Ground, "11", {5000}));
+    ConfigManager::instance().Add("boss", R"([{"scene_name": "scene_05", "boss_name": "nobody"}])");
+    stage().Enter(0);
+    Tap(Ground, 5000);
+    At(6000);
+    EXPECT_FALSE(Boss::Instance().go());
+    EXPECT_EQ(stage().GetCombo(), 1);
+    TakeErrors(); // The chart conversion says that it can't time the boss's moves.
+}
+
+} // namespace
+} // namespace GameLogic
