@@ -38,7 +38,7 @@ TEST_F(NotesTest, EveryNoteIsAtTheStrikePointAtItsTimeAndLeavesAfterwards) {
                 ++sightings;
                 const Vec3 centre = CentreOf(note.objId);
                 const float speed = note.dt == 1 ? 8 : 13.87f / 1.5f;
-                EXPECT_NEAR(centre.x, STRIKE_X + speed * ahead, 0.05f) << note.noteData.uid << " at " << fps;
+                EXPECT_NEAR(centre.x, STRIKE_X + speed * ahead, 0.025f) << note.noteData.uid << " at " << fps;
                 EXPECT_NEAR(centre.y, note.isAir() ? 1.2f : -1, 0.01f) << note.noteData.uid;
             }
         });

@@ -71,7 +71,8 @@ void BaseEnemyObjectController::Init() {
         MakeBlood();
         EffectManager::instance().Preload(ActorUtils::HEAL);
     }
-    m_ShowTick = m_MusicData.showTick.ToFloat();
+    // Not `showTick`, whose rounding would leave the note up to 5 ms out.
+    m_ShowTick = (m_MusicData.tick - m_MusicData.dt).ToFloat();
     if (m_Idx > 0)
         SetShown(false);
 }

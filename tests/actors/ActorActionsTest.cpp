@@ -9,7 +9,7 @@
 namespace GameLogic {
 namespace {
 
-class ActionsTest : public ActorTest {
+class ActorActionsTest : public ActorTest {
 protected:
     // By `EditorData::SpineEventName`.
     static constexpr int NOTHING = 0;
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(ActionsTest, AnActionIsASequenceThatLowerLevelsCannotInterrupt) {
+TEST_F(ActorActionsTest, AnActionIsASequenceThatLowerLevelsCannotInterrupt) {
     StartGame();
     const auto actor = MakeActor("0101_boss");
     actor->AddData({.isEndLoop = true, .isSelfProtect = true, .name = "combo", .protectLevel = 2,
@@ -45,7 +45,7 @@ TEST_F(ActionsTest, AnActionIsASequenceThatLowerLevelsCannotInterrupt) {
     EXPECT_EQ(actor->GetCurrentAnimationName(), "far_2_standby") << "with override only the last is seen";
 }
 
-TEST_F(ActionsTest, WrongContentIndicesAreLoggedAndSkipped) {
+TEST_F(ActorActionsTest, WrongContentIndicesAreLoggedAndSkipped) {
     StartGame();
     const auto actor = GameObject::Instantiate(*Template("0101_boss"))->GetComponent<SpineActionController>();
     actor->actionMode = 99;
@@ -57,7 +57,7 @@ TEST_F(ActionsTest, WrongContentIndicesAreLoggedAndSkipped) {
     EXPECT_EQ(TakeErrors().size(), 3);
 }
 
-TEST_F(ActionsTest, CopiesRepeatTheirActorAndMountsPlayOnTheirOwnObjects) {
+TEST_F(ActorActionsTest, CopiesRepeatTheirActorAndMountsPlayOnTheirOwnObjects) {
     StartBattle(Notes(Ground, "01", {9000}));
     const auto actor = MakeActor("scene_01_air_small");
     actor->SetSynchroObjects({Template("0301_boss")});
@@ -80,7 +80,7 @@ TEST_F(ActionsTest, CopiesRepeatTheirActorAndMountsPlayOnTheirOwnObjects) {
     EXPECT_FALSE(mounted) << "it goes when its actor's flight ends";
 }
 
-TEST_F(ActionsTest, AStageEventShowsItsObjectWhenItsNoteComesOut) {
+TEST_F(ActorActionsTest, AStageEventShowsItsObjectWhenItsNoteComesOut) {
     StartBattle(Notes(Ground, "01", {3000}));
     ConfigManager::instance().Add("notedata", R"([{"id": 7, "uid": "scene_05_01_0"}])");
     EditorData::Instance()->AddStageEvent({.actionEvents = {{.nodeIndex = 7, .sceneObject = Template("scene_01_multi")}}});
