@@ -173,7 +173,7 @@ int Decimal::ToInt() const {
 
 std::string Decimal::ToString() const {
     std::string text = fmt::format("{:0{}}", Magnitude(m_Coefficient), m_Scale + 1);
-    text.insert(text.size() - m_Scale, ".");
+    text.insert(text.size() - m_Scale, 1, '.');
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.'))
         text.pop_back();

@@ -21,7 +21,7 @@ void TextOption::OnApply(TextSource& source, Localization&) {
     constexpr std::string_view lineBreak = "\\n";
     std::string text = value;
     for (std::size_t at = text.find(lineBreak); at != std::string::npos; at = text.find(lineBreak, at))
-        text.replace(at, lineBreak.size(), "\n");
+        text.replace(at, lineBreak.size(), 1, '\n');
     source.target->setText(std::move(text));
 }
 
