@@ -93,6 +93,14 @@ TEST_F(ActionsTest, ASliderRunsItsLapsAtAnEvenPace) {
     }
 }
 
+TEST_F(ActionsTest, ASliderEndsOnItsGoalWhereverItsCurveEnds) {
+    Stage(R"({"SetSliderValue": ".", "percent": 0.8, "duration": 1, "curve": {"curve": [[0, 0], [1, 0.5]]}})",
+          R"({"kind": "Slider"})");
+    Fire();
+    Play("wait 1.1");
+    EXPECT_EQ(The<Slider>().value(), 0.8f);
+}
+
 TEST_F(ActionsTest, FadesAndColoursReachTheirGoals) {
     Stage(R"({"FadeIn": ".", "duration": 1}, {"FadeOut": "Lamp", "to": 0.25, "duration": 0.5},
              {"ChangeColor": ".", "color": "#ff0000"},

@@ -33,7 +33,8 @@ constexpr std::string_view LOOP_NAME = "GirlManager";
 constexpr int OVERLAY_LAYER = 1;
 
 bool IsFeverRunning() {
-    return GameGlobal::stopwatch().isRunning() && !FixUpdateTimer::IsPausing() && FeverManager::instance().IsOnFeverState();
+    return GameGlobal::stopwatch().isRunning() && !FixUpdateTimer::IsPausing() &&
+           FeverManager::instance().IsOnFeverState();
 }
 
 } // namespace
@@ -139,8 +140,9 @@ void GirlManager::BeAttackEffect() {
 
 void GirlManager::Blink() {
     m_CurAnimator->Play(ACTION_KEYS::CHAR_BLOOD_HURT, OVERLAY_LAYER);
-    hurtCoroutine = ActorUtils::Delay(*m_CurAnimator, BattleProperty::instance().missHardTime.ToFloat(),
-                                      [animator = m_CurAnimator] { animator->Play(ACTION_KEYS::CHAR_EMPTY, OVERLAY_LAYER); });
+    hurtCoroutine =
+        ActorUtils::Delay(*m_CurAnimator, BattleProperty::instance().missHardTime.ToFloat(),
+                          [animator = m_CurAnimator] { animator->Play(ACTION_KEYS::CHAR_EMPTY, OVERLAY_LAYER); });
 }
 
 void GirlManager::Hurt() {
@@ -201,7 +203,7 @@ Vec3 GirlManager::GetCurrentGirlBonePosition(std::string_view boneName) const {
     if (const int bone = skeleton.data().FindBone(boneName); bone != SkeletonData::NONE)
         position.x = girl->transform().localToWorld().Point(skeleton.BoneToSkeleton(bone).origin).x;
     else
-        Log::Error("No bone name {} found.", boneName);
+        Log::Error("No bone name {0} found.", boneName);
     return position;
 }
 

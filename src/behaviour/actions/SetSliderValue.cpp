@@ -24,7 +24,8 @@ void SetSliderValue::Move(const Handle<Gauge>& gauge, float (Gauge::*get)() cons
     if (seconds <= 0)
         return setter(goal)();
     if (goal <= 1) {
-        m_Tweener = Tween::To(gauge, get, set, goal, seconds).SetEase(CurveOf(m_Curve));
+        // A curve need not end on 1.
+        m_Tweener = Tween::To(gauge, get, set, goal, seconds).SetEase(CurveOf(m_Curve)).OnComplete(setter(goal));
         return;
     }
 
