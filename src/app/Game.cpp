@@ -29,6 +29,7 @@
 #include "screens/graphics/ScreenEffectTypes.h"
 #include "screens/localization/LocalizationSetup.h"
 #include "screens/menus/MenuTypes.h"
+#include "screens/rewards/RewardScreenTypes.h"
 #include "screens/selection/SelectionTypes.h"
 #include "screens/vocabulary/CustomDefines.h"
 
@@ -76,6 +77,7 @@ void Game::RegisterTypes() {
     RegisterActorTypes();
     RegisterBattleScreenTypes();
     RegisterProgressTypes();
+    RegisterRewardScreenTypes();
     RegisterScreenEffectTypes();
     RegisterSelectionTypes();
     RegisterMenuTypes();

@@ -34,8 +34,15 @@ void ScrollRect::Describe(TypeBuilder<ScrollRect>& type) {
     type.Field("elasticity", &ScrollRect::m_Elasticity);
     type.Field("decelerationRate", &ScrollRect::m_DecelerationRate);
     type.Field("scrollSensitivity", &ScrollRect::m_ScrollSensitivity);
+    type.Field("maxHeight", &ScrollRect::m_MaxHeight);
     type.Property("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
                   &ScrollRect::setVerticalNormalizedPosition);
+}
+
+std::optional<float> ScrollRect::PreferredSize(Axis axis) {
+    if (axis != AXIS_Y || !m_MaxHeight || !m_Content)
+        return std::nullopt;
+    return std::min(m_Content->size().y, *m_MaxHeight);
 }
 
 RectTransform& ScrollRect::viewport() const {

@@ -20,6 +20,8 @@ public:
 
     /// Its first child unless another is given.
     const Handle<RectTransform>& content() const { return m_Content; }
+    /// With a "maxHeight", a layout makes the view as tall as its content, up to that.
+    std::optional<float> PreferredSize(Axis axis) override;
     void setContent(Handle<RectTransform> content) { m_Content = std::move(content); }
     /// The content's parent.
     RectTransform& viewport() const;
@@ -70,6 +72,7 @@ private:
     void ShowOnScrollbar(Axis axis);
 
     Handle<RectTransform> m_Content;
+    std::optional<float> m_MaxHeight;
     Handle<Scrollbar> m_HorizontalScrollbar;
     Handle<Scrollbar> m_VerticalScrollbar;
     bool m_Horizontal = false;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace GameLogic {
+
+void RegisterRewardScreenTypes();
+
+} // namespace GameLogic
