@@ -1,17 +1,10 @@
 #include "progress/ProgressTest.h"
 
-#include <unistd.h>
-
 namespace GameLogic {
 
 ProgressTest::ProgressTest() {
-    m_Options.game.savesFolder = std::filesystem::temp_directory_path() / fmt::format("vorlaine-progress-{}", getpid());
+    KeepSaves();
     StartGame();
-}
-
-ProgressTest::~ProgressTest() {
-    StopGame();
-    std::filesystem::remove_all(m_Options.game.savesFolder);
 }
 
 ProgressTest::Texts ProgressTest::Queue() {

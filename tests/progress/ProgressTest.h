@@ -13,7 +13,6 @@ protected:
     using Texts = std::vector<std::string>;
 
     ProgressTest();
-    ~ProgressTest() override;
 
     static MessageManager& messages() { return MessageManager::instance(); }
     /// The pending messages, such as "exp 70", "task 1-1-1" and "unlockRole".
