@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "BenchmarkGame.h"
 #include "battle/judge/JudgeIndex.h"
 #include "charts/notes/MusicConfigReader.h"
@@ -19,6 +21,11 @@ std::string ChartOf(int noteCount) {
 }
 
 void ReadConvertAndIndexAChart(benchmark::State& state) {
+    // The allocator would hand only the larger chart's blocks back to the system after each round, and the comparison
+    // would be one of page faults.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+
     const BenchmarkGame game;
     const std::string text = ChartOf(static_cast<int>(state.range()));
     MusicConfigReader& converter = MusicConfigReader::Instance();
@@ -33,7 +40,7 @@ void ReadConvertAndIndexAChart(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ReadConvertAndIndexAChart)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadConvertAndIndexAChart)->Arg(2'000)->Arg(20'000)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace GameLogic
