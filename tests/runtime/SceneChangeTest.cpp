@@ -6,6 +6,8 @@
 #include "engine/scene/Time.h"
 #include "runtime/RuntimeSeams.h"
 #include "runtime/RuntimeTest.h"
+#include "runtime/assets/AssetBundleLoadOperation.h"
+#include "runtime/assets/AssetBundleManager.h"
 #include "runtime/scenes/IPreWarm.h"
 #include "runtime/scenes/SceneManager.h"
 #include "runtime/ui/UIManager.h"
@@ -162,6 +164,18 @@ TEST_F(SceneChangeTest, PanelsAreCollectedAndTheViewIsFittedAtEachChange) {
     GoTo("Welcome");
     RunFor(1);
     EXPECT_FALSE(panels["Back"]);
+}
+
+TEST_F(SceneChangeTest, AnAdditiveLoadKeepsTheActiveScene) {
+    AddScene("Rain", R"({"name": "Drops"})");
+    AddScene("Wind", R"({"name": "Leaves"})");
+    StartInWelcome();
+    AssetBundleManager::instance().LoadLevelByName("Rain", LoadSceneMode::Additive);
+    const auto wind = AssetBundleManager::instance().LoadLevelAsyncByName("Wind", LoadSceneMode::Additive);
+    RunFrames(3);
+    EXPECT_TRUE(wind->GetLoadRequest()->isDone);
+    EXPECT_TRUE(World::Find("Drops") && World::Find("Leaves"));
+    EXPECT_EQ(scenes().sceneName(), "Welcome");
 }
 
 TEST_F(SceneChangeTest, AHiddenPanelWithASkeletonIsActiveButUnseenForTwoFrames) {

@@ -126,6 +126,9 @@ void AttacksController::PlayRandomHitNothingAnim() {
 }
 
 void AttacksController::PlayKeySound(const MusicData& note, JudgeResult result, KeyAudioType audioType) {
+    // An item that the elfin fetches comes this way too, and plays its one sound itself.
+    if (note.isItem())
+        return;
     PlayOneShot(note.noteData.key_audio + (result == JudgeResult::Perfect ? "_perfect" : "_great"), audioType);
 }
 

@@ -25,6 +25,16 @@ int Milliseconds(Decimal seconds) {
     return (seconds * 1000).ToInt();
 }
 
+/// The judge index has a slot for every millisecond of every multi-hit, and a table may stack them without end.
+void RequireBoundedMultiHits(const std::vector<MusicData>& records) {
+    constexpr Decimal mostSeconds = 4800;
+    Decimal seconds;
+    for (const MusicData& record : records)
+        seconds += record.isMul() ? record.configData.length : 0;
+    if (seconds > mostSeconds)
+        throw RangeError("its multi-hits last far longer than any song");
+}
+
 /// The start delays of the notes' templates, each looked up once.
 class SpawnLeads {
 public:
@@ -98,6 +108,7 @@ void MusicConfigReader::Convert(const std::string& key) {
     const std::vector<MusicConfigData> entries = ReadEntries(key);
     data.emplace_back();
     AddRecords(entries);
+    RequireBoundedMultiHits(data);
     Sort();
 
     SpawnLeads leads;

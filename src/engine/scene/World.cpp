@@ -111,7 +111,10 @@ void World::AdvanceSceneChanges() {
         if (request.hasFailed)
             continue;
         if (request.allowActivation) {
-            Activate(request.sceneName, change.trees);
+            if (request.isAdditive)
+                AddRoots(change.trees);
+            else
+                Activate(request.sceneName, change.trees);
             request.progress = 1;
             request.isDone = true;
         } else if (change.request.use_count() > 1) {

@@ -14,6 +14,8 @@ struct SceneRequest {
 
     std::string sceneName;
     bool allowActivation = true;
+    /// The new objects join the active scene, which stays as it is.
+    bool isAdditive = false;
     float progress = 0;
     /// Set when the scene is active, or when it has failed.
     bool isDone = false;

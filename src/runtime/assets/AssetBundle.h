@@ -10,6 +10,9 @@ struct AssetFile;
 
 namespace QuilloTools {
 
+/// Whether a scene replaces the active one or adds its objects to it.
+enum class LoadSceneMode { Single, Additive };
+
 /// The assets in one folder under "AssetBundles", by their full paths. The `AssetStore` holds them for the whole run.
 class AssetBundle {
 public:

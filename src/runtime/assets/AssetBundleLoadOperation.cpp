@@ -10,6 +10,8 @@
 namespace QuilloTools {
 
 bool AssetBundleLoadOperation::Update() {
+    if (m_IsDone)
+        return false;
     const LoadedAssetBundle* loaded =
         AssetBundleManager::instance().GetLoadedAssetBundle(m_AssetBundleName, m_LoadingError);
     if (!loaded && !IsError())
@@ -22,20 +24,27 @@ bool AssetBundleLoadOperation::Update() {
     return false;
 }
 
-AssetBundleLoadAssetOperation::AssetBundleLoadAssetOperation(std::string assetBundleName, std::string assetName,
+AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(std::string assetBundleName, std::string assetName,
                                                              const Type& type)
-    : AssetBundleLoadOperation(std::move(assetBundleName)), m_AssetName(std::move(assetName)), m_Type(type) {}
+    : AssetBundleLoadAssetOperation(std::move(assetBundleName)), m_AssetName(std::move(assetName)), m_Type(type) {}
 
-void AssetBundleLoadAssetOperation::Begin(const AssetBundle& bundle) {
+void AssetBundleLoadAssetOperationFull::Begin(const AssetBundle& bundle) {
     m_Asset = bundle.LoadAsset(m_AssetName, m_Type);
 }
 
-AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string assetBundleName, std::string fullLevelPath)
-    : AssetBundleLoadOperation(std::move(assetBundleName)), m_FullLevelPath(std::move(fullLevelPath)) {}
+AssetBundleLoadAssetOperationSimulation::AssetBundleLoadAssetOperationSimulation(Ref<Object> simulatedObject)
+    : AssetBundleLoadAssetOperation("") {
+    m_Asset = std::move(simulatedObject);
+    m_IsDone = true;
+}
+
+AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string assetBundleName, std::string fullLevelPath, LoadSceneMode mode)
+    : AssetBundleLoadOperation(std::move(assetBundleName)), m_FullLevelPath(std::move(fullLevelPath)), m_Mode(mode) {}
 
 void AssetBundleLoadLevelOperation::Begin(const AssetBundle&) {
     m_Request = Service<AssetStore>().LoadScene(std::string(AssetBundleConfigManager::NameOf(m_FullLevelPath)));
     m_Request->allowActivation = !m_IsHeld;
+    m_Request->isAdditive = m_Mode == LoadSceneMode::Additive;
 }
 
 DownloadABFileOperation::DownloadABFileOperation(std::string serverUrl, std::filesystem::path localUrl)

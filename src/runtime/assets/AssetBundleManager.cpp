@@ -65,7 +65,7 @@ void AssetBundleManager::Update() {
     CollectReads();
     for (size_t i = m_InProgressOperations.size(); i-- > 0;) {
         const Ref<AssetBundleLoadOperation> operation = m_InProgressOperations[i];
-        if (operation->IsDone() || !operation->Update())
+        if (!operation->Update())
             std::erase(m_InProgressOperations, operation);
     }
 }
@@ -109,41 +109,41 @@ void AssetBundleManager::LoadAssetAsync(const std::string& assetBundleName, std:
     if (!IsNamed(assetBundleName))
         return;
     LoadAssetBundle(assetBundleName, true);
-    const auto operation = Make<AssetBundleLoadAssetOperation>(assetBundleName, std::move(fullAssetPath), type);
+    const auto operation = Make<AssetBundleLoadAssetOperationFull>(assetBundleName, std::move(fullAssetPath), type);
     m_InProgressOperations.push_back(operation);
     CoroutineManager::instance().StartCoroutine(
         [operation, callback = std::move(callback)] { callback(operation->GetAsset()); },
         [operation] { return operation->IsDone(); });
 }
 
-bool AssetBundleManager::LoadLevelByName(std::string_view levelName) {
+bool AssetBundleManager::LoadLevelByName(std::string_view levelName, LoadSceneMode mode) {
     const ABConfig* entry = FindScene(levelName);
-    return entry && LoadLevel(entry->abName, entry->GetFullAssetPath());
+    return entry && LoadLevel(entry->abName, entry->GetFullAssetPath(), mode);
 }
 
-bool AssetBundleManager::LoadLevel(const std::string& assetBundleName, const std::string& fullLevelPath) {
+bool AssetBundleManager::LoadLevel(const std::string& assetBundleName, const std::string& fullLevelPath, LoadSceneMode mode) {
     const Ref<AssetBundle> bundle = Open(assetBundleName);
     const std::vector<std::string> scenes = bundle ? bundle->GetAllScenePaths() : std::vector<std::string>{};
     if (scenes.empty())
         return false;
     // A bundle normally has one scene. Where it has more, the path decides.
     const bool isListed = std::ranges::find(scenes, fullLevelPath) != scenes.end();
-    Service<AssetStore>().LoadScene(
-        std::string(AssetBundleConfigManager::NameOf(isListed ? fullLevelPath : scenes.front())));
+    const std::string name(AssetBundleConfigManager::NameOf(isListed ? fullLevelPath : scenes.front()));
+    Service<AssetStore>().LoadScene(name)->isAdditive = mode == LoadSceneMode::Additive;
     return true;
 }
 
-Ref<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsyncByName(std::string_view levelName) {
+Ref<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsyncByName(std::string_view levelName, LoadSceneMode mode) {
     const ABConfig* entry = FindScene(levelName);
-    return entry ? LoadLevelAsync(entry->abName, entry->GetFullAssetPath()) : nullptr;
+    return entry ? LoadLevelAsync(entry->abName, entry->GetFullAssetPath(), mode) : nullptr;
 }
 
 Ref<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsync(const std::string& assetBundleName,
-                                                                      std::string fullLevelPath) {
+                                                                      std::string fullLevelPath, LoadSceneMode mode) {
     if (!IsNamed(assetBundleName))
         return nullptr;
     LoadAssetBundle(assetBundleName, true);
-    const auto operation = Make<AssetBundleLoadLevelOperation>(assetBundleName, std::move(fullLevelPath));
+    const auto operation = Make<AssetBundleLoadLevelOperation>(assetBundleName, std::move(fullLevelPath), mode);
     m_InProgressOperations.push_back(operation);
     return operation;
 }

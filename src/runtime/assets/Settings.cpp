@@ -4,6 +4,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/core/Service.h"
 #include "engine/core/TypeBuilder.h"
+#include "foundation/utils/StringCommons.h"
 
 namespace QuilloTools {
 
@@ -57,7 +58,7 @@ void Settings::Describe(TypeBuilder<Settings>& type) {
 
 const Settings& Settings::GetSettings() {
     // Straight from the store: the bundle loader needs these before it can load anything.
-    const Ref<Settings> settings = Service<AssetStore>().Load<Settings>("AssetBundleManagerSettings");
+    const Ref<Settings> settings = Service<AssetStore>().Load<Settings>(StringCommons::assetBundleManagerSettingFileName);
     return settings ? *settings : Service<Settings>();
 }
 
