@@ -12,10 +12,11 @@ import elfins
 import icons
 import lettering
 import notes
+import post
 import stages
 import stills
 import widgets
 
 if __name__ == "__main__":
-    for subject in (couriers, elfins, notes, bosses, stages, effects, stills, widgets, icons, lettering):
+    for subject in (couriers, elfins, notes, bosses, stages, effects, stills, widgets, icons, lettering, post):
         subject.draw()

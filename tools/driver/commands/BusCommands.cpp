@@ -3,7 +3,9 @@
 #include "driver/Driver.h"
 #include "driver/ValueJson.h"
 #include "driver/commands/Commands.h"
+#include "engine/assets/SceneFile.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/variables/VariableBehaviour.h"
 #include "runtime/events/EntityManager.h"
 #include "runtime/events/EventManager.h"
 
@@ -37,9 +39,19 @@ Json Read(const std::string& name, const EventArgs& parameters = {}) {
     return ToJson(std::get<EntityManager::ParamGetter>(*getter)(parameters));
 }
 
+/// Read as content, so that it can hold records and they can name their template.
+Value ReadList(const Json& list) {
+    const Json component = {{"kind", "VariableBehaviour"}, {"variable", list}};
+    const Json holder = {{"components", Json::array({component})}};
+    return BuildTemplate(holder, "the list")->GetComponent<VariableBehaviour>()->result();
+}
+
 void Set(Arguments& arguments) {
     const Ref<IVariable> field = FindField(arguments.TakeWord());
-    const Value value = ToValue(arguments.TakeJson());
+    const Json json = arguments.TakeJson();
+    if (json.is_array())
+        return field->setResult(ReadList(json));
+    const Value value = ToValue(json);
     const bool wantsFloat = value.Is<int>() && field->result().Is<float>();
     VariableUtils::SetResult(field, wantsFloat ? Value(value.ToFloat()) : value);
 }
@@ -61,7 +73,8 @@ void RunUntilEvent(Driver& driver, const std::string& name) {
     // Shared, because the listener stays behind when the wait fails.
     const auto wasRaised = std::make_shared<bool>(false);
     auto& onInvoked = EventManager::instance().onInvoked;
-    const ListenerId listener = onInvoked.Add([=](std::string_view uid, const EventArgs&) { *wasRaised |= uid == name; });
+    const ListenerId listener =
+        onInvoked.Add([=](std::string_view uid, const EventArgs&) { *wasRaised |= uid == name; });
     driver.RunUntil([&] { return *wasRaised; });
     onInvoked.Remove(listener);
 }
