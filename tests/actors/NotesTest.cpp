@@ -76,10 +76,20 @@ TEST_F(NotesTest, AMissNeverHealsAndAFatalOneIsOnRecordWhenTheStageIsLost) {
 
     BattleProperty::instance().hurtReduce = 0;
     JudgeResult resultAtFailure = JudgeResult::None;
-    EventManager::instance().Listen("Battle/OnFail", nullptr, [&](const EventArgs&) { resultAtFailure = ResultOf(Ground, 5000); });
+    EventManager::instance().Listen("Battle/OnFail", nullptr,
+                                    [&](const EventArgs&) { resultAtFailure = ResultOf(Ground, 5000); });
     At(5300);
     EXPECT_EQ(resultAtFailure, JudgeResult::Miss);
     EXPECT_EQ(girlAnimation(), "") << "she takes no more actions";
+}
+
+TEST_F(NotesTest, AHeartReachedJustBeforeSheFallsHealsNothing) {
+    StartBattle(Notes(Air, "22", {4000}));
+    Tap(Air, 3800);
+    At(3990);
+    runner().Hurt(-300, true);
+    Play("wait 1");
+    EXPECT_EQ(runner().GetHp(), 0);
 }
 
 TEST_F(NotesTest, OfAMissedDoubleTheHalfInHerLaneHurts) {
@@ -128,9 +138,11 @@ TEST_F(NotesTest, TheBossCanPlayEveryKindAndEveryCharacterCanBeLoaded) {
     for (const NoteConfigData& kind : NodeConfigReader::Instance().GetData()) {
         EXPECT_TRUE(assets.LoadFromName<GameObject>(kind.prefab_name)) << kind.uid;
         EXPECT_TRUE(assets.LoadFromName<GameObject>(kind.scene));
-        const auto boss = assets.LoadFromName<GameObject>(*tables.GetConfigStringValue("boss", "scene_name", "boss_name", kind.scene));
+        const auto boss = assets.LoadFromName<GameObject>(
+            *tables.GetConfigStringValue("boss", "scene_name", "boss_name", kind.scene));
         const auto& actions = boss->GetComponent<SpineActionController>()->actionData;
-        EXPECT_EQ(std::ranges::count(actions, kind.boss_action, &SkeletActionData::name), kind.hasBossAction()) << kind.uid;
+        EXPECT_EQ(std::ranges::count(actions, kind.boss_action, &SkeletActionData::name), kind.hasBossAction())
+            << kind.uid;
     }
     for (int row = 0; row < tables.GetRowCount("character"); ++row) {
         const std::string name = *tables.GetConfigStringValue("character", row, "battleShow");

@@ -25,14 +25,20 @@ bool ItemController::Collect() {
 
 void ItemController::PayOnTheBeat(std::function<void()> payOut) const {
     const float delay = m_MusicData.tick.ToFloat() - StageBattleComponent::instance().timeFromMusicStart();
-    TimerManager::instance().Delay(ActorUtils::WhileAlive(*this, std::move(payOut)), delay);
+    // She may fall between reaching the item and its beat.
+    const auto payUnlessLost = [payOut = std::move(payOut)] {
+        if (!StageBattleComponent::instance().isDead)
+            payOut();
+    };
+    TimerManager::instance().Delay(ActorUtils::WhileAlive(*this, payUnlessLost), delay);
 }
 
 void ItemController::Vanish() const {
     BattleEnemyManager& enemies = BattleEnemyManager::instance();
     enemies.SetPlayResult(m_Idx, JudgeResult::Perfect);
     PlayAction(ACTION_KEYS::COMEOUT);
-    AttacksController::Instance()->PlayOneShot(enemies.GetNodeAudioByIdx(m_Idx), AttacksController::KeyAudioType::Touch);
+    AttacksController::Instance()->PlayOneShot(enemies.GetNodeAudioByIdx(m_Idx),
+                                               AttacksController::KeyAudioType::Touch);
 }
 
 void ItemController::StopAnimator() const {

@@ -60,8 +60,10 @@ void StageBattleComponent::InitByName(std::string_view name) {
 }
 
 void StageBattleComponent::IndexByName(std::string_view name, const std::function<void(int, int)>& callback) const {
-    for (int album = 0; const ConfigManager::Table songs = ConfigManager::instance()[AlbumTable(album)]; ++album) {
-        for (int row = 0; row < std::ssize(*songs); ++row) {
+    ConfigManager& tables = ConfigManager::instance();
+    for (int album = 0; tables.HasTable(AlbumTable(album)); ++album) {
+        const ConfigManager::Table songs = tables[AlbumTable(album)];
+        for (int row = 0; songs && row < std::ssize(*songs); ++row) {
             if (TextIn((*songs)[row], "name") == name)
                 callback(album, row);
         }

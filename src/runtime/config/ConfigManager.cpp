@@ -70,6 +70,10 @@ ConfigManager::Table ConfigManager::LoadTable(std::string_view name) {
     return m_Dictionary[std::string(name)] = ParseTable(asset->text, name);
 }
 
+bool ConfigManager::HasTable(std::string_view name) const {
+    return m_Dictionary.contains(name) || AssetBundleConfigManager::instance().Contains(name);
+}
+
 int ConfigManager::GetRowCount(std::string_view name) {
     const Table table = GetJson(name, false);
     return table ? static_cast<int>(table->size()) : 0;

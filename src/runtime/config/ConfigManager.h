@@ -23,6 +23,8 @@ public:
     /// None for a table that is missing or damaged, which is logged.
     Table GetJson(std::string_view name, bool localization);
     Table operator[](std::string_view name) { return GetJson(name, true); }
+    /// Logs nothing for a table that is missing.
+    bool HasTable(std::string_view name) const;
     /// Of the base table; 0 when there is none.
     int GetRowCount(std::string_view name);
 

@@ -23,6 +23,10 @@ std::optional<std::string> HeaderOf(const UITest::Chart& chart, std::string_view
     return chart ? chart->Header(key) : "";
 }
 
+bool IsNew(const UITest::Chart& chart) {
+    return TryParseBool(chart->Header("NEW").value_or("")).value_or(false);
+}
+
 } // namespace
 
 UITest::Chart UITest::BmgGroup::Of(int difficulty) const {
@@ -79,7 +83,8 @@ void UITest::LoadBms() {
     if (!GameSceneMainController::isEditorMode())
         return;
     m_BmsGroups.clear();
-    for (const Chart& chart : iBMSCManager::instance().LoadAll())
+    m_Bmss = iBMSCManager::instance().LoadAll();
+    for (const Chart& chart : m_Bmss)
         AddChart(chart);
 }
 
@@ -109,13 +114,13 @@ void UITest::LoadAll() {
     }
 }
 
+/// A chart is new only the first time that it is read, so a reload must offer it too.
 void UITest::ChooseNewChart() {
-    for (int idx = 0; idx < count(); ++idx) {
+    const auto fresh = std::ranges::find_if(m_Bmss, IsNew);
+    for (int idx = 0; fresh != m_Bmss.end() && idx < count(); ++idx) {
         for (const int rank : m_BmsGroups[idx].Ranks()) {
-            if (TryParseBool(GetValue(idx, rank, "NEW").value_or("")).value_or(false)) {
+            if (m_BmsGroups[idx].Of(rank) == *fresh)
                 setChoice({idx, rank});
-                return;
-            }
         }
     }
 }

@@ -100,6 +100,7 @@ private:
     Handle<GameObject> m_ScrollSpace;
 
     std::vector<BmgGroup> m_BmsGroups;
+    std::vector<Chart> m_Bmss;
     bool m_IsStart = false;
 
     Handle<ScrollRect> m_ScrollRect;

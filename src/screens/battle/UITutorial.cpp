@@ -16,7 +16,8 @@ constexpr float FREE_RUNNING_SECONDS = 1;
 
 void Refill() {
     BattleRoleAttributeComponent& runner = BattleRoleAttributeComponent::instance();
-    runner.AddHp(runner.GetHpMax() - runner.GetHp());
+    if (!runner.IsDead())
+        runner.AddHp(runner.GetHpMax() - runner.GetHp());
 }
 
 } // namespace

@@ -54,7 +54,8 @@ void CharacterExpression::OnCreated() {
 
 void CharacterExpression::OnEnabled() {
     PlayOnCharacter("BgmStandby", BASE_LAYER);
-    m_BubbleAnimator->gameObject().SetActive(false);
+    if (m_BubbleAnimator)
+        m_BubbleAnimator->gameObject().SetActive(false);
 }
 
 void CharacterExpression::OnDisabled() {
@@ -82,8 +83,10 @@ void CharacterExpression::Express() {
 float CharacterExpression::Say(const Expression& expression) {
     if (expression.texts.empty())
         return 0;
-    m_BubbleAnimator->gameObject().SetActive(true);
-    m_BubbleAnimator->Play("TalkBubbleStart", BASE_LAYER);
+    if (m_BubbleAnimator) {
+        m_BubbleAnimator->gameObject().SetActive(true);
+        m_BubbleAnimator->Play("TalkBubbleStart", BASE_LAYER);
+    }
     const int line = RandomUtils::Random(0, static_cast<int>(expression.texts.size()));
     m_Text->setText(expression.texts[line]);
 
@@ -98,7 +101,8 @@ float CharacterExpression::Say(const Expression& expression) {
 
 void CharacterExpression::EndExpression(const std::string& animName) const {
     PlayOnCharacter(animName + "_End", EXPRESSION_LAYER);
-    m_BubbleAnimator->Play("TalkBubbleEnd", BASE_LAYER);
+    if (m_BubbleAnimator)
+        m_BubbleAnimator->Play("TalkBubbleEnd", BASE_LAYER);
 }
 
 void CharacterExpression::PlayOnCharacter(const std::string& state, int layer) const {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Service.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Device.h"
 #include "screens/sound/SoundPool.h"
 
@@ -18,7 +19,19 @@ struct LoadedSounds {
     std::map<std::string, int> clipDics;
 };
 
+constexpr auto PLAY_SOUND = [](const auto&... args) { return AudioCenter::playSound(args...); };
+
 } // namespace
+
+void AudioCenter::Describe(TypeBuilder<AudioCenter>& type) {
+    using Name = std::string;
+    type.Method("IsInEarphone", &AudioCenter::Call<IsInEarphone>);
+    type.Method("loadSound", &AudioCenter::Call<loadSound, Name, Name>);
+    type.Method("unloadSound", &AudioCenter::Call<unloadSound, Name>);
+    type.Method("playSound", &AudioCenter::Call<PLAY_SOUND, Name>);
+    type.Method("playSound", &AudioCenter::Call<PLAY_SOUND, Name, float>);
+    type.Method("playSound", &AudioCenter::Call<PLAY_SOUND, Name, float, float, int, int, float>);
+}
 
 Handle<AudioCenter> AudioCenter::instance() {
     return Service<LoadedSounds>().instance;

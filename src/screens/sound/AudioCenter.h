@@ -9,6 +9,8 @@ namespace GameLogic {
 /// one removes itself.
 class AudioCenter : public Component {
 public:
+    static void Describe(TypeBuilder<AudioCenter>& type);
+
     static Handle<AudioCenter> instance();
 
     static bool IsInEarphone();
@@ -26,6 +28,13 @@ public:
 
 protected:
     void OnCreated() override;
+
+private:
+    /// Content can call only members, so it reaches the static operations through this.
+    template <auto Operation, class... Args>
+    auto Call(Args... args) const {
+        return Operation(args...);
+    }
 };
 
 } // namespace GameLogic
