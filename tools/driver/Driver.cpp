@@ -32,6 +32,7 @@ Driver::Driver(const DriverOptions& options, Output output)
     AddPlatformCommands(*this);
     AddBattleCommands(*this);
     AddPerformCommand(*this);
+    AddMonkeyCommand(*this);
     m_Host.RunFrame();
 }
 

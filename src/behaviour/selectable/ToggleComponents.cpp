@@ -19,8 +19,10 @@ void ButtonToggle::Describe(TypeBuilder<ButtonToggle>& type) {
 }
 
 void ButtonToggle::OnCreated() {
-    m_BtnPre->onClick.Add(this, [this] { OnClick(true); });
-    m_BtnNext->onClick.Add(this, [this] { OnClick(false); });
+    if (m_BtnPre)
+        m_BtnPre->onClick.Add(this, [this] { OnClick(true); });
+    if (m_BtnNext)
+        m_BtnNext->onClick.Add(this, [this] { OnClick(false); });
 }
 
 void ButtonToggle::OnEnabled() {

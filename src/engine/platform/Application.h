@@ -67,6 +67,8 @@ public:
 
     void setHost(Host* host) { m_Host = host; }
     void setFocus(bool hasFocus);
+    /// Goes on as if `Quit` had not been called.
+    void CancelQuit() { m_IsQuitting = false; }
 
 private:
     Host& host() const;

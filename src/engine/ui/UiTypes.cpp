@@ -14,6 +14,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/EventTrigger.h"
+#include "engine/ui/events/KeyFocus.h"
 #include "engine/ui/events/KeyShortcut.h"
 #include "engine/ui/layout/CanvasScaler.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -34,6 +35,7 @@ void RegisterUiTypes() {
     Register<EventSystem, Component>("EventSystem");
     Register<EventTrigger, Component>("EventTrigger");
     Register<KeyShortcut, UiElement>("KeyShortcut");
+    Register<KeyFocus, KeyShortcut>("KeyFocus");
 
     Register<Selectable, UiElement>("Selectable");
     Register<Button, Selectable>("Button");

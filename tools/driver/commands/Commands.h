@@ -10,7 +10,7 @@ class Driver;
 void AddTimeCommands(Driver& driver);
 /// raise, until event, set, print, expect; and the lines that report events
 void AddBusCommands(Driver& driver);
-/// key, touch
+/// key, press, touch
 void AddInputCommands(Driver& driver);
 /// click, drag, tree, until visible, hidden and clickable
 void AddUiCommands(Driver& driver);
@@ -20,5 +20,7 @@ void AddPlatformCommands(Driver& driver);
 void AddBattleCommands(Driver& driver);
 /// perform
 void AddPerformCommand(Driver& driver);
+/// monkey
+void AddMonkeyCommand(Driver& driver);
 
 } // namespace Drive

@@ -9,6 +9,21 @@ namespace {
 /// Where each finger that is down lies.
 using Fingers = std::map<int, Vec2>;
 
+Key KeyNamed(const std::string& name) {
+    const std::optional<Key> key = FindKey(name);
+    if (!key)
+        throw CommandError("there is no such key");
+    return *key;
+}
+
+/// Returns when the game has seen the key go up.
+void TapKey(HeadlessHost& host, Key key) {
+    for (const bool isDown : {true, false}) {
+        Service<Input>().PushKey(key, isDown, host.now());
+        host.RunFrame();
+    }
+}
+
 void PressKey(Arguments& arguments, Milliseconds stamp) {
     std::string name = arguments.TakeWord();
     std::string word = arguments.TakeWord();
@@ -16,10 +31,7 @@ void PressKey(Arguments& arguments, Milliseconds stamp) {
         name += ' ' + word;
         word = arguments.TakeWord();
     }
-    const std::optional<Key> key = FindKey(name);
-    if (!key)
-        throw CommandError("there is no such key");
-    Service<Input>().PushKey(*key, word == "down", stamp);
+    Service<Input>().PushKey(KeyNamed(name), word == "down", stamp);
 }
 
 void MoveFinger(Arguments& arguments, Fingers& fingers, Milliseconds stamp) {
@@ -50,7 +62,8 @@ void MoveFinger(Arguments& arguments, Fingers& fingers, Milliseconds stamp) {
 } // namespace
 
 void AddInputCommands(Driver& driver) {
-    const HeadlessHost& host = driver.host();
+    HeadlessHost& host = driver.host();
+    driver.Add("press", [&](Arguments& arguments) { TapKey(host, KeyNamed(arguments.TakeWord())); });
     driver.Add("key", [&](Arguments& arguments) { PressKey(arguments, host.now()); });
     driver.Add("touch", [&host, fingers = Fingers()](Arguments& arguments) mutable {
         MoveFinger(arguments, fingers, host.now());

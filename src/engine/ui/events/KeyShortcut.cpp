@@ -24,12 +24,6 @@ bool AnyKey(const std::vector<std::string>& keys, bool (Input::*test)(std::strin
     return std::ranges::any_of(keys, [&](const std::string& key) { return (Service<Input>().*test)(key); });
 }
 
-bool CanBeTapped(const GameObject& object) {
-    const Handle<Selectable> control = object.GetComponent<Selectable>();
-    return control && control->IsActive() && control->IsInteractable() && ScreenSpace::IsShown(object) &&
-           CanvasGroup::EffectOn(object).blocksRaycasts && !EventSystem::FindCover(object);
-}
-
 void SendTo(GameObject& object, PointerEventType type) {
     const Vec2 middle = ScreenSpace::BoxOf(object).center();
     SendPointerEvent(&object, type, {.position = middle, .pressPosition = middle, .target = &object});
@@ -54,9 +48,15 @@ void KeyShortcut::Update() {
         PressFrontmost();
 }
 
-bool KeyShortcut::IsAsked() const {
-    return isActiveAndEnabled() && AnyKey(m_Keys, &Input::WasButtonPressed) && EventSystem::current() &&
-           CanBeTapped(gameObject());
+bool KeyShortcut::CanBeTapped(const GameObject& object) {
+    const Handle<Selectable> control = object.GetComponent<Selectable>();
+    return EventSystem::current() && control && control->IsActive() && control->IsInteractable() &&
+           ScreenSpace::IsShown(object) && CanvasGroup::EffectOn(object).blocksRaycasts &&
+           !EventSystem::FindCover(object);
+}
+
+bool KeyShortcut::IsAsked() {
+    return isActiveAndEnabled() && AnyKey(m_Keys, &Input::WasButtonPressed) && target() && CanBeTapped(*target());
 }
 
 void KeyShortcut::PressFrontmost() {
@@ -68,14 +68,16 @@ void KeyShortcut::PressFrontmost() {
 
 void KeyShortcut::Press() {
     Release();
-    m_IsHeld = true;
-    SendTo(gameObject(), PointerEventType::Down);
-    SendTo(gameObject(), PointerEventType::Click);
+    m_Held = target();
+    // A handler may hide this shortcut, which releases the control.
+    GameObject& control = *m_Held;
+    SendTo(control, PointerEventType::Down);
+    SendTo(control, PointerEventType::Click);
 }
 
 void KeyShortcut::Release() {
-    if (std::exchange(m_IsHeld, false))
-        SendTo(gameObject(), PointerEventType::Up);
+    if (const Handle<GameObject> control = std::exchange(m_Held, nullptr))
+        SendTo(*control, PointerEventType::Up);
 }
 
 } // namespace Engine

@@ -18,15 +18,20 @@ protected:
     void Update() override;
     void OnDisabled() override { Release(); }
 
+    /// The control to press; none for no answer.
+    virtual Handle<GameObject> target() { return &gameObject(); }
+    /// Whether a tap on its middle would work it now.
+    static bool CanBeTapped(const GameObject& object);
+
 private:
-    bool IsAsked() const;
+    bool IsAsked();
     static void PressFrontmost();
     void Press();
     void Release();
 
     /// Names of input buttons: "Cancel", "Submit", "Left", "Space".
     std::vector<std::string> m_Keys;
-    bool m_IsHeld = false;
+    Handle<GameObject> m_Held;
 };
 
 } // namespace Engine
