@@ -14,7 +14,8 @@ namespace QuilloTools::Actions {
 /// An action made of others, written as its "do" list. It runs them together, spaced only by its `Wait` children.
 /// Their exceptions are logged and never leave it.
 ///
-/// A new run replaces what is left of the last. A schedule keeps its actions alive, so it ends even without the trigger.
+/// A new run replaces what is left of the last. A schedule keeps its actions alive, so it ends even without the
+/// trigger.
 class Group : public Action {
 public:
     using Playables = std::vector<Ref<IPlayable>>;

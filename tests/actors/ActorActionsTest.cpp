@@ -29,8 +29,12 @@ protected:
 TEST_F(ActorActionsTest, AnActionIsASequenceThatLowerLevelsCannotInterrupt) {
     StartGame();
     const auto actor = MakeActor("0101_boss");
-    actor->AddData({.isEndLoop = true, .isSelfProtect = true, .name = "combo", .protectLevel = 2,
-                    .actionIdx = {"boss_hurt", "atk_1_to_2", "far_2_standby"}, .actionEventIdx = {NOTHING, UNLOCK, NOTHING}});
+    actor->AddData({.isEndLoop = true,
+                    .isSelfProtect = true,
+                    .name = "combo",
+                    .protectLevel = 2,
+                    .actionIdx = {"boss_hurt", "atk_1_to_2", "far_2_standby"},
+                    .actionEventIdx = {NOTHING, UNLOCK, NOTHING}});
 
     actor->PlayByKey("combo", false);
     Play("wait 0.7");
@@ -83,7 +87,8 @@ TEST_F(ActorActionsTest, CopiesRepeatTheirActorAndMountsPlayOnTheirOwnObjects) {
 TEST_F(ActorActionsTest, AStageEventShowsItsObjectWhenItsNoteComesOut) {
     StartBattle(Notes(Ground, "01", {3000}));
     ConfigManager::instance().Add("notedata", R"([{"id": 7, "uid": "scene_05_01_0"}])");
-    EditorData::Instance()->AddStageEvent({.actionEvents = {{.nodeIndex = 7, .sceneObject = Template("scene_01_multi")}}});
+    EditorData::Instance()->AddStageEvent(
+        {.actionEvents = {{.nodeIndex = 7, .sceneObject = Template("scene_01_multi")}}});
     SceneObjectController& holder = SceneObjectController::instance();
     holder.InitController(0, "");
 

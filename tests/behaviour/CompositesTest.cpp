@@ -34,13 +34,15 @@ protected:
     Handle<GameObject> m_Button;
 };
 
-constexpr auto SPACED = R"({"Probe": "X"}, {"Wait": 1}, {"Probe": "Y"}, {"kind": "Wait", "duration": 0.5}, {"Probe": "Z"})";
+constexpr auto SPACED =
+    R"({"Probe": "X"}, {"Wait": 1}, {"Probe": "Y"}, {"kind": "Wait", "duration": 0.5}, {"Probe": "Z"})";
 
 TEST_F(CompositesTest, ChildrenRunAtTheirTimes) {
     const std::pair<const char*, Timing> cases[] = {
         {SPACED, {{"X", 0}, {"Y", 1}, {"Z", 1.5}}},
         {R"({"Probe": "X", "lasts": 2}, {"Probe": "Y"})", {{"X", 0}, {"Y", 0}}},
-        {R"({"Sequence": [{"Probe": "X", "lasts": 2}, {"Probe": "Y"}, {"Probe": "Z"}]})", {{"X", 0}, {"Y", 2}, {"Z", 2}}},
+        {R"({"Sequence": [{"Probe": "X", "lasts": 2}, {"Probe": "Y"}, {"Probe": "Z"}]})",
+         {{"X", 0}, {"Y", 2}, {"Z", 2}}},
         {R"({"Probe": "X"}, {"Sequence": [{"Wait": 2}, {"Wait": 3}, {"Probe": "Z"}]})", {{"X", 0}, {"Z", 5}}},
         {R"({"Sequence": [{"MeanWhile": [{"Probe": "X"}, {"Wait": 1}]}, {"Probe": "Y"}]})", {{"X", 0}, {"Y", 1}}},
         {R"({"If": false, "do": [{"Probe": "X"}]}, {"If": true, "do": [{"Probe": "Y"}]}, {"Loop": []})", {{"Y", 0}}},

@@ -76,11 +76,12 @@ TEST_F(ScrollViewTest, ARebuildLeavesOneListWithItsSceneItemsAndOneHandlerOnAPag
 
 TEST_F(ScrollViewTest, AListWithoutPaddingStartsWithItsFirstItemInTheCorner) {
     for (const char* direction : {"Horizontal", "Vertical"}) {
-        const Handle<GameObject> panel = Show(fmt::format(R"({{"rect": {{}}, "children": [
+        const Handle<GameObject> panel =
+            Show(fmt::format(R"({{"rect": {{}}, "children": [
             {{"name": "Item", "rect": {{"size": 100}}}},
             {{"name": "Space", "rect": {{"size": {}}}, "components": [{{"kind": "OnStart", "do": [
               {{"ScrollView": {{"object": "."}}, "prefab": "Item", "count": 9, "direction": "{}"}}]}}]}}]}})",
-            direction[0] == 'H' ? "[300, 100]" : "[100, 300]", direction));
+                             direction[0] == 'H' ? "[300, 100]" : "[100, 300]", direction));
         RunFor(direction[0] == 'H' ? 1 : 0.02);
         EXPECT_EQ(BoxOf("Content").x, BoxOf("Space").x) << direction;
         EXPECT_EQ(BoxOf("Content").max().y, BoxOf("Space").max().y) << direction;

@@ -16,7 +16,9 @@ protected:
     static TaskManager& tasks() { return TaskManager::instance(); }
     static Texts& held() { return tasks().tasks()->items; }
     static DateTime& now() { return MainManager::instance().dateTime; }
-    static DateTime dueTime() { return JsonUtils::Deserialize<DateTime>(PlayerData::Get<std::string>("Task/RefreshTime")); }
+    static DateTime dueTime() {
+        return JsonUtils::Deserialize<DateTime>(PlayerData::Get<std::string>("Task/RefreshTime"));
+    }
 
     /// Starts the manager anew on this data.
     static void Hold(const Texts& uids, const std::string& refreshTime = "") {

@@ -17,9 +17,10 @@ protected:
     }
 
     void SetLoadingTime(std::string_view seconds) {
-        AddContent("configs/ConstanceManager.asset.json",
-                   fmt::format(R"({{"kind": "ConstanceManager", "constances": [{{"key": "LoadingTime", "value": "{}"}}]}})",
-                               seconds));
+        AddContent(
+            "configs/ConstanceManager.asset.json",
+            fmt::format(R"({{"kind": "ConstanceManager", "constances": [{{"key": "LoadingTime", "value": "{}"}}]}})",
+                        seconds));
     }
 
     void Start() {

@@ -18,7 +18,8 @@ void Boss::SetBoss() {
         return;
     const std::string stage = StageBattleComponent::instance().GetSceneName();
     m_BossName = ConfigManager::instance().GetConfigStringValue("boss", "scene_name", "boss_name", stage).value_or("");
-    const auto original = m_BossName.empty() ? nullptr : AssetBundleManager::instance().LoadFromName<GameObject>(m_BossName);
+    const auto original =
+        m_BossName.empty() ? nullptr : AssetBundleManager::instance().LoadFromName<GameObject>(m_BossName);
     if (!original) {
         Log::Info("No such boss {}", m_BossName);
         return;

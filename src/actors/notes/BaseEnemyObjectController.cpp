@@ -142,7 +142,8 @@ void BaseEnemyObjectController::SyncEntrance() {
 bool BaseEnemyObjectController::ControllerMissCheck(int idx, Decimal currentTick) {
     const StageBattleComponent& stage = StageBattleComponent::instance();
     const MusicData& note = stage.GetMusicDataByIdx(idx);
-    if (stage.isDead || note.noteData.type == GameGlobal::NODE_TYPE_NONE || GameGlobal::gGameMissPlay()->GetMissHardTime() > 0)
+    if (stage.isDead || note.noteData.type == GameGlobal::NODE_TYPE_NONE ||
+        GameGlobal::gGameMissPlay()->GetMissHardTime() > 0)
         return false;
 
     const BattleEnemyManager& enemies = BattleEnemyManager::instance();
@@ -204,7 +205,8 @@ void BaseEnemyObjectController::OnControllerAttacked(JudgeResult result, bool is
     if (carriesHeart())
         TakeHeart();
     // The out animations play about the object's origin, so that moves to where the note was struck.
-    transform().setPosition(transform().position() + SpineActionController::GetBoneRealPosition(POINT_CENTER, &gameObject()));
+    transform().setPosition(transform().position() +
+                            SpineActionController::GetBoneRealPosition(POINT_CENTER, &gameObject()));
     PlayAction(OutActionOf(result));
     if (m_MusicData.noteData.type == GameGlobal::NODE_TYPE_BOSS)
         Boss::Instance().Play(ACTION_KEYS::BOSS_HURT);

@@ -69,7 +69,8 @@ std::vector<Handle<LongPressController>> NodesOf(const MusicData& head) {
 
 /// Gets the runner out of a holding pose that nothing else has ended.
 void EndHoldPose(bool isAir) {
-    const bool isPosing = SpineActionController::CurrentAnimationName(GIRL_ACTOR).find("Press") != std::string_view::npos;
+    const bool isPosing =
+        SpineActionController::CurrentAnimationName(GIRL_ACTOR).find("Press") != std::string_view::npos;
     if (!isPosing || BattleEnemyManager::instance().IsPressing())
         return;
     const bool mustLand = isAir && GirlManager::instance().IsJumpingAction();
@@ -168,7 +169,8 @@ void LongPressController::LongPressHurt() {
         node->isActive = false;
     }
 
-    const bool isSpared = isHurt || (bar && bar->IsLongPressDestroy()) || (enemies.isAirPressing && enemies.isGroundPressing);
+    const bool isSpared =
+        isHurt || (bar && bar->IsLongPressDestroy()) || (enemies.isAirPressing && enemies.isGroundPressing);
     if (!isSpared && GirlManager::instance().IsAir() == isOnAir)
         Stumble(head, nodes);
     enemies.SetLongPressEffect(false, isOnAir);

@@ -76,7 +76,8 @@ void MultHitEnemyController::PlayOnBoss(std::string_view stays, std::string_view
 }
 
 bool MultHitEnemyController::ControllerMissCheck(int idx, Decimal currentTick) {
-    return !IsJudged(BattleEnemyManager::instance().GetPlayResult(idx)) && NormalEnemyController::ControllerMissCheck(idx, currentTick);
+    return !IsJudged(BattleEnemyManager::instance().GetPlayResult(idx)) &&
+           NormalEnemyController::ControllerMissCheck(idx, currentTick);
 }
 
 bool MultHitEnemyController::OnControllerMiss(int) {

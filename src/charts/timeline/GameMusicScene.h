@@ -91,8 +91,8 @@ private:
     void SceneEventTrigger(Decimal tick) const;
 
     std::map<int, std::vector<std::string>> m_SceneEvents; ///< Their names, by slot.
-    int m_PrePassIdx = 0;        ///< `passIdx` at the last alignment.
-    bool m_IsFixedFirst = false; ///< An alignment has succeeded; until then every note tries.
+    int m_PrePassIdx = 0;                                  ///< `passIdx` at the last alignment.
+    bool m_IsFixedFirst = false;                           ///< An alignment has succeeded; until then every note tries.
 };
 
 } // namespace GameLogic

@@ -18,7 +18,8 @@ using namespace GameGlobal;
 /// The top right corner belongs to the pause button.
 bool IsInPauseCorner(Vec2 position) {
     const Screen& screen = Service<Screen>();
-    return position.x > static_cast<float>(screen.width() - 180) && position.y > static_cast<float>(screen.height() - 100);
+    return position.x > static_cast<float>(screen.width() - 180) &&
+           position.y > static_cast<float>(screen.height() - 100);
 }
 
 unsigned TriggerOf(TouchPhase phase) {

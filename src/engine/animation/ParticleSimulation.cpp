@@ -34,7 +34,9 @@ float ParticleRange::Pick(float phase) const {
 }
 
 float ParticleRange::largest() const {
-    const auto largestOf = [](const Keys<float>& keys) { return std::ranges::max(keys, {}, &Keyframe<float>::value).value; };
+    const auto largestOf = [](const Keys<float>& keys) {
+        return std::ranges::max(keys, {}, &Keyframe<float>::value).value;
+    };
     return std::max(largestOf(m_Low), largestOf(m_High));
 }
 

@@ -40,7 +40,8 @@ void BoneFollower::Animate(AnimationPass pass) {
     if (!m_Bone) {
         m_Bone = skeleton.data().FindBone(m_BoneName);
         if (m_Bone == SkeletonData::NONE)
-            Log::Error("{}: the skeleton {} has no bone \"{}\"", gameObject().path(), skeleton.data().name(), m_BoneName);
+            Log::Error("{}: the skeleton {} has no bone \"{}\"", gameObject().path(), skeleton.data().name(),
+                       m_BoneName);
     }
     if (m_Bone == SkeletonData::NONE)
         return;

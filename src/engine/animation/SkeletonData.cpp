@@ -77,7 +77,8 @@ void SkeletonData::ReadSlot(const Reader& reader) {
 void SkeletonData::ReadAnimation(const Reader& reader, float defaultMix) {
     reader.AllowOnly({"name", "duration", "mix", "holds", "bones", "slots"});
     SkeletonClip clip{reader["name"].AsText(), reader["duration"].AsFloat(), reader.ReadOr("mix", defaultMix)};
-    ForEachOf(reader, "holds", [&](const Reader& bone) { clip.heldBones.push_back(Require(m_Bones, bone.AsText(), bone)); });
+    ForEachOf(reader, "holds",
+              [&](const Reader& bone) { clip.heldBones.push_back(Require(m_Bones, bone.AsText(), bone)); });
     if (reader.Has("bones")) {
         const Reader bones = reader["bones"];
         for (const std::string& bone : bones.keys())

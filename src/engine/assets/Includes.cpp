@@ -28,7 +28,8 @@ const Json* WholeParameter(const Json& json, std::string_view opening, const Jso
 std::string SubstituteInText(std::string text, const Json& parameters) {
     for (std::size_t start = text.find("${"); start != std::string::npos; start = text.find("${", start)) {
         const std::size_t end = text.find('}', start);
-        const Json* value = end == std::string::npos ? nullptr : Member(parameters, text.substr(start + 2, end - start - 2));
+        const Json* value =
+            end == std::string::npos ? nullptr : Member(parameters, text.substr(start + 2, end - start - 2));
         if (!value) {
             start += 2;
             continue;

@@ -76,15 +76,9 @@ void WriteEnumValue(const Value& value, const Writer& writer) {
 
 const TaggedKind* FindTaggedKind(std::string_view name) {
     static constexpr TaggedKind kinds[] = {
-        Tagged<Vec2>("Vector2"),
-        Tagged<Vec3>("Vector3"),
-        Tagged<Vec4>("Vector4"),
-        Tagged<Color>("Color"),
-        Tagged<Rect>("Rect"),
-        Tagged<Bounds>("Bounds"),
-        Tagged<Quaternion>("Quaternion"),
-        Tagged<LayerMask>("LayerMask"),
-        {"Enum", ReadEnumValue, WriteEnumValue},
+        Tagged<Vec2>("Vector2"),          Tagged<Vec3>("Vector3"),        Tagged<Vec4>("Vector4"),
+        Tagged<Color>("Color"),           Tagged<Rect>("Rect"),           Tagged<Bounds>("Bounds"),
+        Tagged<Quaternion>("Quaternion"), Tagged<LayerMask>("LayerMask"), {"Enum", ReadEnumValue, WriteEnumValue},
     };
     const auto found = std::ranges::find(kinds, name, &TaggedKind::name);
     return found == std::end(kinds) ? nullptr : found;

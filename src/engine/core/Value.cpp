@@ -118,9 +118,8 @@ std::string Value::ToString() const {
 
 std::string Value::typeName() const {
     // In the order of the variant.
-    static constexpr const char* names[] = {"none",    "bool",    "int",        "float",     "text",
-                                            "Vector2", "Vector3", "Vector4",    "Color",     "Rect",
-                                            "Bounds",  "Quaternion", "LayerMask", "Enum"};
+    static constexpr const char* names[] = {"none",    "bool",  "int",  "float",  "text",       "Vector2",   "Vector3",
+                                            "Vector4", "Color", "Rect", "Bounds", "Quaternion", "LayerMask", "Enum"};
     if (const Object* held = object())
         return held->type().name();
     return names[isNone() ? 0 : m_Data.index()];

@@ -16,11 +16,11 @@ struct NamedAnchors {
 /// The two anchors, as the lower left's x and y and then the upper right's.
 Vec4 ReadAnchors(const Reader& reader) {
     static const NamedAnchors named[] = {
-        {"top-left", {0, 1, 0, 1}},       {"top", {0.5f, 1, 0.5f, 1}},          {"top-right", {1, 1, 1, 1}},
-        {"left", {0, 0.5f, 0, 0.5f}},     {"center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"right", {1, 0.5f, 1, 0.5f}},
-        {"bottom-left", {0, 0, 0, 0}},    {"bottom", {0.5f, 0, 0.5f, 0}},       {"bottom-right", {1, 0, 1, 0}},
-        {"stretch", {0, 0, 1, 1}},        {"stretch-top", {0, 1, 1, 1}},        {"stretch-bottom", {0, 0, 1, 0}},
-        {"stretch-left", {0, 0, 0, 1}},   {"stretch-right", {1, 0, 1, 1}},      {"stretch-x", {0, 0.5f, 1, 0.5f}},
+        {"top-left", {0, 1, 0, 1}},        {"top", {0.5f, 1, 0.5f, 1}},          {"top-right", {1, 1, 1, 1}},
+        {"left", {0, 0.5f, 0, 0.5f}},      {"center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"right", {1, 0.5f, 1, 0.5f}},
+        {"bottom-left", {0, 0, 0, 0}},     {"bottom", {0.5f, 0, 0.5f, 0}},       {"bottom-right", {1, 0, 1, 0}},
+        {"stretch", {0, 0, 1, 1}},         {"stretch-top", {0, 1, 1, 1}},        {"stretch-bottom", {0, 0, 1, 0}},
+        {"stretch-left", {0, 0, 0, 1}},    {"stretch-right", {1, 0, 1, 1}},      {"stretch-x", {0, 0.5f, 1, 0.5f}},
         {"stretch-y", {0.5f, 0, 0.5f, 1}},
     };
     if (!reader.isText())

@@ -25,7 +25,7 @@ bool AssetBundleLoadOperation::Update() {
 }
 
 AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(std::string assetBundleName, std::string assetName,
-                                                             const Type& type)
+                                                                     const Type& type)
     : AssetBundleLoadAssetOperation(std::move(assetBundleName)), m_AssetName(std::move(assetName)), m_Type(type) {}
 
 void AssetBundleLoadAssetOperationFull::Begin(const AssetBundle& bundle) {
@@ -38,7 +38,8 @@ AssetBundleLoadAssetOperationSimulation::AssetBundleLoadAssetOperationSimulation
     m_IsDone = true;
 }
 
-AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string assetBundleName, std::string fullLevelPath, LoadSceneMode mode)
+AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string assetBundleName, std::string fullLevelPath,
+                                                             LoadSceneMode mode)
     : AssetBundleLoadOperation(std::move(assetBundleName)), m_FullLevelPath(std::move(fullLevelPath)), m_Mode(mode) {}
 
 void AssetBundleLoadLevelOperation::Begin(const AssetBundle&) {

@@ -121,7 +121,8 @@ bool AssetBundleManager::LoadLevelByName(std::string_view levelName, LoadSceneMo
     return entry && LoadLevel(entry->abName, entry->GetFullAssetPath(), mode);
 }
 
-bool AssetBundleManager::LoadLevel(const std::string& assetBundleName, const std::string& fullLevelPath, LoadSceneMode mode) {
+bool AssetBundleManager::LoadLevel(const std::string& assetBundleName, const std::string& fullLevelPath,
+                                   LoadSceneMode mode) {
     const Ref<AssetBundle> bundle = Open(assetBundleName);
     const std::vector<std::string> scenes = bundle ? bundle->GetAllScenePaths() : std::vector<std::string>{};
     if (scenes.empty())
@@ -133,7 +134,8 @@ bool AssetBundleManager::LoadLevel(const std::string& assetBundleName, const std
     return true;
 }
 
-Ref<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsyncByName(std::string_view levelName, LoadSceneMode mode) {
+Ref<AssetBundleLoadLevelOperation> AssetBundleManager::LoadLevelAsyncByName(std::string_view levelName,
+                                                                            LoadSceneMode mode) {
     const ABConfig* entry = FindScene(levelName);
     return entry ? LoadLevelAsync(entry->abName, entry->GetFullAssetPath(), mode) : nullptr;
 }

@@ -66,10 +66,13 @@ public:
 
     /// Takes effect at the end of this frame. False when there is no such scene.
     bool LoadLevelByName(std::string_view levelName, LoadSceneMode mode = LoadSceneMode::Single);
-    bool LoadLevel(const std::string& assetBundleName, const std::string& fullLevelPath, LoadSceneMode mode = LoadSceneMode::Single);
+    bool LoadLevel(const std::string& assetBundleName, const std::string& fullLevelPath,
+                   LoadSceneMode mode = LoadSceneMode::Single);
     /// None when there is no such scene.
-    Ref<AssetBundleLoadLevelOperation> LoadLevelAsyncByName(std::string_view levelName, LoadSceneMode mode = LoadSceneMode::Single);
-    Ref<AssetBundleLoadLevelOperation> LoadLevelAsync(const std::string& assetBundleName, std::string fullLevelPath, LoadSceneMode mode = LoadSceneMode::Single);
+    Ref<AssetBundleLoadLevelOperation> LoadLevelAsyncByName(std::string_view levelName,
+                                                            LoadSceneMode mode = LoadSceneMode::Single);
+    Ref<AssetBundleLoadLevelOperation> LoadLevelAsync(const std::string& assetBundleName, std::string fullLevelPath,
+                                                      LoadSceneMode mode = LoadSceneMode::Single);
 
     // Bundles.
 

@@ -58,7 +58,8 @@ void Settings::Describe(TypeBuilder<Settings>& type) {
 
 const Settings& Settings::GetSettings() {
     // Straight from the store: the bundle loader needs these before it can load anything.
-    const Ref<Settings> settings = Service<AssetStore>().Load<Settings>(StringCommons::assetBundleManagerSettingFileName);
+    const Ref<Settings> settings =
+        Service<AssetStore>().Load<Settings>(StringCommons::assetBundleManagerSettingFileName);
     return settings ? *settings : Service<Settings>();
 }
 

@@ -7,7 +7,7 @@
 namespace Engine {
 class Camera;
 class Shader;
-}
+} // namespace Engine
 
 namespace GameLogic {
 

@@ -43,7 +43,8 @@ void LocalizationSettings::ActiveOption(Ref<SchemeEntry> schemeEntry, Ref<Option
 }
 
 Scheme* LocalizationSettings::GetScheme(const Ref<SchemeEntry>& schemeEntry) {
-    const auto found = std::ranges::find_if(schemes, [&](const Scheme& each) { return each.schemeEntry == schemeEntry; });
+    const auto found =
+        std::ranges::find_if(schemes, [&](const Scheme& each) { return each.schemeEntry == schemeEntry; });
     return found == schemes.end() ? nullptr : &*found;
 }
 

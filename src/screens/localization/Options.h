@@ -82,7 +82,9 @@ struct RectTramAnchors {
 };
 
 class RectTramAnchorsOption : public OptionGeneric<RectTramAnchorsSource, RectTramAnchors> {
-    void OnApply(RectTramAnchorsSource& source, Localization&) override { source.target->SetAnchors(value.min, value.max); }
+    void OnApply(RectTramAnchorsSource& source, Localization&) override {
+        source.target->SetAnchors(value.min, value.max);
+    }
 };
 
 } // namespace QuilloTools::GeneralLocalization

@@ -57,7 +57,8 @@ const GlobalOptionPair* Scheme::FindPair(std::string_view optionName) const {
 }
 
 const GlobalOptionPair* Scheme::FindPair(const Ref<OptionEntry>& optionEntry) const {
-    const auto found = std::ranges::find_if(optionPairs, [&](const auto& pair) { return pair.optionEntry == optionEntry; });
+    const auto found =
+        std::ranges::find_if(optionPairs, [&](const auto& pair) { return pair.optionEntry == optionEntry; });
     return found == optionPairs.end() ? nullptr : &*found;
 }
 

@@ -91,9 +91,11 @@ TEST_F(AnimatorTest, DisablingFreezesItAndSwitchingOffResetsEveryLayer) {
 }
 
 TEST_F(AnimatorTest, ReportsFaultyContent) {
-    for (const char* states : {R"({"A": {"next": "B"}})", R"({"A": {"tracks": {"scale": [[1, 0], [0, 1]]}}})",
-                               R"({"A": {"tracks": {"Badge/scale": 1}}})", R"({"A": {"tracks": {"scale": [[0, 1, "wobbly"]]}}})"}) {
-        EXPECT_THROW(Spawn(fmt::format(R"({{"components": [{{"kind": "Animator", "states": {}}}]}})", states)), ContentError)
+    for (const char* states :
+         {R"({"A": {"next": "B"}})", R"({"A": {"tracks": {"scale": [[1, 0], [0, 1]]}}})",
+          R"({"A": {"tracks": {"Badge/scale": 1}}})", R"({"A": {"tracks": {"scale": [[0, 1, "wobbly"]]}}})"}) {
+        EXPECT_THROW(Spawn(fmt::format(R"({{"components": [{{"kind": "Animator", "states": {}}}]}})", states)),
+                     ContentError)
             << states;
     }
     Spawn(R"({"components": [{"kind": "Animator", "states": {"A": {"tracks": {"Ghost:scale": [[0, 0], [1, 1]]}}}}]})");

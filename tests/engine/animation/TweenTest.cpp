@@ -26,7 +26,8 @@ protected:
 TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
     for (int ease = static_cast<int>(Ease::InQuad); ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
         for (float t = -0.01f; t < 1.01f; t += 0.001f)
-            ASSERT_NEAR(EvaluateEase(Ease(ease), t), EvaluateEase(Ease(ease), t + 0.001f), 0.02f) << ease << " at " << t;
+            ASSERT_NEAR(EvaluateEase(Ease(ease), t), EvaluateEase(Ease(ease), t + 0.001f), 0.02f)
+                << ease << " at " << t;
     }
     EXPECT_FLOAT_EQ(EvaluateEase(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_GT(EvaluateEase(Ease::OutBack, 0.6f), 1);
@@ -54,9 +55,10 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndAgainOnRestart) {
 
 TEST_F(TweenTest, FromShowsItsStartAtOnceAndDiesSilentlyWithItsTarget) {
     const auto object = GameObject::Create("Panel");
-    const Tween tween = Tween::From(&object->transform(), &Transform::localRotation, &Transform::setLocalRotation, 90.f, 1)
-                            .SetDelay(0.2f)
-                            .OnComplete(Note('c'));
+    const Tween tween =
+        Tween::From(&object->transform(), &Transform::localRotation, &Transform::setLocalRotation, 90.f, 1)
+            .SetDelay(0.2f)
+            .OnComplete(Note('c'));
     EXPECT_EQ(object->transform().localRotation(), 90);
 
     Tween::PauseAllOf(object->transform());
@@ -88,9 +90,11 @@ TEST_F(TweenTest, LoopsByItsLoopType) {
 TEST_F(TweenTest, AFixedStepSequenceKeepsItsStepsAtAnyFrameRate) {
     m_FrameSeconds = 0.05;
     int steps = 0;
-    Tween::Sequence(UpdateType::Fixed).AppendCallback(Note('a')).AppendInterval(2).AppendCallback(Note('b')).OnUpdate([&] {
-        ++steps;
-    });
+    Tween::Sequence(UpdateType::Fixed)
+        .AppendCallback(Note('a'))
+        .AppendInterval(2)
+        .AppendCallback(Note('b'))
+        .OnUpdate([&] { ++steps; });
     EXPECT_EQ(m_Notes, "");
     RunFor(3);
     EXPECT_EQ(m_Notes, "ab");

@@ -38,7 +38,8 @@ protected:
 TEST_F(RenderingTest, SortsBlendsAndKeepsPicturesUprightOnTheirPivot) {
     AddPicture("flag", R"(stroke-width="9" width="40" height="40" data-pivot="0 0")",
                R"(<rect x="20" width="20" height="20" fill="#f00"/>)");
-    Show(R"("kind": "QuadRenderer", "size": 0.1, "color": "#00ff0080", "additive": true, "sortingOrder": 2)", {0.35, 0.35});
+    Show(R"("kind": "QuadRenderer", "size": 0.1, "color": "#00ff0080", "additive": true, "sortingOrder": 2)",
+         {0.35, 0.35});
     Show(R"("kind": "QuadRenderer", "size": 0.1, "color": "#00ff0080", "sortingOrder": 2)", {0.25, 0.35});
     Show(R"("kind": "SpriteRenderer", "sprite": "flag")");
     Show(R"("kind": "QuadRenderer", "fillsView": true, "color": "#0000ff", "sortingLayer": "Background")");

@@ -87,8 +87,8 @@ TEST_F(SceneTest, CallsComponentsInTheDocumentedOrder) {
 
     object->Destroy();
     RunFrames();
-    EXPECT_THAT(TakeDiary(), ElementsAre("a started", "b started", "a fixed", "b fixed", "a update", "b update", "a late",
-                                         "b late", "a disabled", "b disabled", "a destroyed", "b destroyed"));
+    EXPECT_THAT(TakeDiary(), ElementsAre("a started", "b started", "a fixed", "b fixed", "a update", "b update",
+                                         "a late", "b late", "a disabled", "b disabled", "a destroyed", "b destroyed"));
 }
 
 TEST_F(SceneTest, AFailingCallbackIsLoggedAndStopsNoOther) {

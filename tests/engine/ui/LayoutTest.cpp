@@ -33,7 +33,8 @@ TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
     for (const auto& [layout, expected] : thirdChildByLayout) {
         const Handle<GameObject> group = Show(std::string(R"({"rect": {"anchor": "bottom-left", "size": [400, 300]},
             "children": [{"name": "Hidden", "active": false}, {"for": 3, "name": "Child${n}", "rect": {"size": [50, 40]}}],
-            "components": [{"kind": )") + layout + "}]}");
+            "components": [{"kind": )") + layout +
+                                              "}]}");
         EXPECT_EQ(BoxOf("Child3"), expected) << layout;
         group->DestroyNow();
     }

@@ -49,7 +49,8 @@ void AddTimeCommands(Driver& driver) {
     driver.Add("wait", [&](Arguments& arguments) { host.RunUntil(host.now() + TakeDuration(arguments)); });
     driver.Add("stall", [&](Arguments& arguments) { host.Stall(TakeDuration(arguments)); });
     driver.Add("at", [&](Arguments& arguments) { RunUntilBattleClockReads(driver, arguments.TakeInt()); });
-    driver.Add("load", [](Arguments& arguments) { SceneManager::instance().LoadSceneViaLoadingScene(arguments.TakeWord()); });
+    driver.Add("load",
+               [](Arguments& arguments) { SceneManager::instance().LoadSceneViaLoadingScene(arguments.TakeWord()); });
     driver.Add("until scene", [&](Arguments& arguments) {
         const std::string name = arguments.TakeWord();
         driver.RunUntil([&] { return IsSceneReady(name); });

@@ -63,7 +63,8 @@ std::vector<RichCharacter> ParseRichText(std::string_view text) {
             continue;
         const char32_t code = TakeCharacter(text);
         if (code != '\r')
-            characters.push_back({code == '\t' ? U' ' : code, colors.empty() ? std::nullopt : std::optional(colors.back())});
+            characters.push_back(
+                {code == '\t' ? U' ' : code, colors.empty() ? std::nullopt : std::optional(colors.back())});
     }
     return characters;
 }

@@ -104,9 +104,7 @@ void DesktopHost::HandleFinger(const SDL_Event& event) {
 }
 
 void DesktopHost::PostTouch(Kind kind, int fingerId, Vec2 place) {
-    m_ToGame.Post([=, stamp = now() / 1000] {
-        Service<Input>().PushTouch({kind, fingerId, ToPixels(place), stamp});
-    });
+    m_ToGame.Post([=, stamp = now() / 1000] { Service<Input>().PushTouch({kind, fingerId, ToPixels(place), stamp}); });
 }
 
 void DesktopHost::PostScreenSize() {

@@ -17,7 +17,8 @@ GLenum FormatOf(GlTexture::Layout layout) {
 
 } // namespace
 
-GlTexture::GlTexture(int width, int height, Layout layout) : m_Format(FormatOf(layout)), m_Width(width), m_Height(height) {
+GlTexture::GlTexture(int width, int height, Layout layout)
+    : m_Format(FormatOf(layout)), m_Width(width), m_Height(height) {
     glGenTextures(1, &m_Name);
     glBindTexture(GL_TEXTURE_2D, m_Name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -17,8 +17,7 @@ constexpr const char* COPY_SOURCE = "void main() { gl_FragColor = texture2D(_Mai
 } // namespace
 
 QuadBatch::QuadBatch(GlProgram::TextureFinder findTexture)
-    : m_FindTexture(std::move(findTexture)),
-      m_TintProgram(TINT_SOURCE), m_CopyProgram(COPY_SOURCE) {
+    : m_FindTexture(std::move(findTexture)), m_TintProgram(TINT_SOURCE), m_CopyProgram(COPY_SOURCE) {
     // With premultiplied colours, additive drawing is this same blend at an alpha of 0.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);

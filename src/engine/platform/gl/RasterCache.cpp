@@ -90,7 +90,8 @@ Raster RasterCache::Find(const Texture& picture, float scale, bool isWhole) {
     const bool isBackdrop = width >= m_FrameSize.x * 0.75f;
 
     // A raster that is much finer than needed would shimmer.
-    Entry* entry = FindSharpest(key, isBackdrop ? static_cast<int>(width / BACKDROP_STRETCH_ALLOWED) : width, width * 3 / 2);
+    Entry* entry =
+        FindSharpest(key, isBackdrop ? static_cast<int>(width / BACKDROP_STRETCH_ALLOWED) : width, width * 3 / 2);
     if (!entry) {
         const bool isQuick = width * width * picture.size().y / picture.size().x <= MOST_PIXELS_AT_ONCE;
         if (m_MayWait || isQuick || isWhole) {
@@ -132,7 +133,8 @@ RasterCache::Entry& RasterCache::FinishDecoding(const PictureKey& key) {
 int RasterCache::StepWidth(const Texture& picture, float scale) const {
     const float natural = m_FrameSize.y / REFERENCE_HEIGHT;
     const float halfOctaves = std::max(std::ceil(2 * std::log2(scale / natural / STRETCH_ALLOWED)), -8.0f);
-    const float largest = std::min(m_MaxTextureSize / std::max(picture.size().x, picture.size().y), MOST_ENLARGED * std::max(natural, 1.0f));
+    const float largest = std::min(m_MaxTextureSize / std::max(picture.size().x, picture.size().y),
+                                   MOST_ENLARGED * std::max(natural, 1.0f));
     const float step = std::min(natural * std::exp2(halfOctaves / 2), largest);
     return std::max(static_cast<int>(picture.size().x * step), 1);
 }
@@ -149,7 +151,8 @@ RasterCache::Entry RasterCache::Store(const Bitmap& bitmap, bool isWhole) {
     } else {
         const GlTexture::Layout layout = isWhole ? GlTexture::Layout::Plain : GlTexture::Layout::Quick;
         entry.texture = std::make_unique<GlTexture>(area == all ? bitmap : bitmap.Cropped(area), layout);
-        entry.raster = {.texture = entry.texture->name(), .uv = {0, 0, 1, 1}, .isLarge = true, .isOpaque = bitmap.IsOpaque()};
+        entry.raster = {
+            .texture = entry.texture->name(), .uv = {0, 0, 1, 1}, .isLarge = true, .isOpaque = bitmap.IsOpaque()};
     }
     entry.raster.extent = Fraction(area, all.width, all.height);
     return entry;

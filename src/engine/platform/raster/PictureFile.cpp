@@ -73,7 +73,9 @@ void WritePng(const std::filesystem::path& file, const Bitmap& bitmap) {
         Own(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width(), bitmap.height(), 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; surface && y < bitmap.height(); ++y) {
         std::transform(&bitmap.at(0, y), &bitmap.at(0, y) + bitmap.width(), Row(*surface, bitmap.height() - 1 - y),
-                       [](Pixel p) { return Pixel{p.r, p.g, p.b, 255}; });
+                       [](Pixel p) {
+                           return Pixel{p.r, p.g, p.b, 255};
+                       });
     }
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
         throw Error(fmt::format("{}: cannot be written: {}", file.string(), SDL_GetError()));
