@@ -1,6 +1,8 @@
+#include "engine/core/List.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/input/Stopwatch.h"
+#include "foundation/data/DataManager.h"
 #include "support/GameTest.h"
 
 namespace GameLogic {
@@ -42,6 +44,17 @@ TEST_F(DriverTest, AStrictRunFailsOnALoggedError) {
     Log::Error("The lantern is out");
     EXPECT_THROW(Play("wait 0.1"), Drive::CommandError);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("The lantern is out"));
+}
+
+TEST_F(DriverTest, SettingAListEditsTheOneThatTheGameHolds) {
+    Play("wait 0.1");
+    const Value held = QuilloTools::DataManager::instance().GetVariable("Task/Tasks")->result();
+    Play("set Task/Tasks [\"1-1-1\"]");
+    const auto* tasks = dynamic_cast<const ListBase*>(held.object());
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_EQ(tasks->count(), 1u);
+    EXPECT_EQ(tasks->ValueAt(0).ToString(), "1-1-1");
+    StopGame();
 }
 
 } // namespace

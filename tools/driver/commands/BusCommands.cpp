@@ -4,6 +4,7 @@
 #include "driver/ValueJson.h"
 #include "driver/commands/Commands.h"
 #include "engine/assets/SceneFile.h"
+#include "engine/core/Cloner.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/variables/VariableBehaviour.h"
 #include "runtime/events/EntityManager.h"
@@ -46,11 +47,26 @@ Value ReadList(const Json& list) {
     return BuildTemplate(holder, "the list")->GetComponent<VariableBehaviour>()->result();
 }
 
+/// A list is edited in place, as the game edits it, so that managers that hold it see the change. Its elements are
+/// converted to the kind that the field held.
+void SetList(const Ref<IVariable>& field, const Json& json) {
+    const Value held = field->result();
+    field->setResult(ReadList(json));
+    if (!held.AsRef<ListBase>())
+        return;
+    const Value converted = VariableUtils::GetResult(field, held);
+    if (!converted.object() || &converted.object()->type() != &held.object()->type())
+        return;
+    Cloner cloner;
+    held.object()->CopyContent(*converted.object(), cloner);
+    field->setResult(held);
+}
+
 void Set(Arguments& arguments) {
     const Ref<IVariable> field = FindField(arguments.TakeWord());
     const Json json = arguments.TakeJson();
     if (json.is_array())
-        return field->setResult(ReadList(json));
+        return SetList(field, json);
     const Value value = ToValue(json);
     const bool wantsFloat = value.Is<int>() && field->result().Is<float>();
     VariableUtils::SetResult(field, wantsFloat ? Value(value.ToFloat()) : value);
