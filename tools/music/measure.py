@@ -57,7 +57,7 @@ def main():
         sound = dsp.read_ogg(paths.MUSIC / f"{score.name}_music.ogg")
         peak = np.abs(sound).max()
         loudnesses.append(dsp.loudness(sound))
-        print(f"{score.name}: {len(sound) / dsp.RATE:.1f} s, {loudnesses[-1]:.1f} LUFS, peak {peak:.2f}")
+        print(f"{score.name}: {len(sound) / dsp.RATE:.1f} s, {loudnesses[-1]:.1f} LUFS, peak {20 * np.log10(peak):.1f} dBFS")
         if peak >= 0.999:
             faults.append(f"{score.name} clips")
         faults += check_charts(score, sound)
