@@ -161,5 +161,18 @@ TEST_F(NotesTest, AStageWithoutABossPlaysOn) {
     TakeErrors(); // The chart conversion says that it can't time the boss's moves.
 }
 
+TEST_F(NotesTest, ACharacterMissingFromTheTableStartsNoBattle) {
+    for (const int character : {-1, 99}) {
+        SCOPED_TRACE(character);
+        m_Character = character;
+        Prepare(Notes(Ground, "01", {3000}));
+        stage().Enter(0);
+        Play("until scene UISystem\nwait 3");
+        EXPECT_FALSE(stage().isInGame);
+        EXPECT_EQ(CountOf("Battle/OnStageStart"), 0);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
+}
+
 } // namespace
 } // namespace GameLogic
