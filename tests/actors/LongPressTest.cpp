@@ -79,5 +79,19 @@ TEST_F(LongPressTest, HerShadowStrikesTheOtherLaneWhileSheHolds) {
     EXPECT_EQ(stage().GetCombo(), 4);
 }
 
+TEST_F(LongPressTest, SheCanFallWhileHoldingAndTheStageEndsCleanly) {
+    StartBattle(LongNote(Ground, "0F", 3000, 5000) + Notes(Ground, "01", {4000}) + LongNote(Air, "0F", 6000, 7000));
+    runner().AddHp(-290);
+    Down(Ground, 3000);
+    At(4500);
+    EXPECT_EQ(CountOf("Battle/OnFail"), 1);
+    EXPECT_EQ(girlAnimation(), "");
+    Down(Air, 6000);
+    Play("wait 3");
+    Up(Ground, 9000);
+    Up(Air, 9000);
+    EXPECT_FALSE(BattleEnemyManager::instance().IsPressing());
+}
+
 } // namespace
 } // namespace GameLogic

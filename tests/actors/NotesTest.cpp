@@ -3,7 +3,9 @@
 #include "actors/ActorTest.h"
 #include "actors/boss/Boss.h"
 #include "battle/skills/BattleProperty.h"
+#include "charts/GameGlobal.h"
 #include "charts/notes/NodeConfigReader.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Transform.h"
 #include "runtime/assets/AssetBundleManager.h"
@@ -131,7 +133,7 @@ TEST_F(NotesTest, HerLaneDecidesItemsAndBlocks) {
     EXPECT_EQ(runner().GetHp(), 150);
 }
 
-TEST_F(NotesTest, TheBossCanPlayEveryKindAndEveryCharacterCanBeLoaded) {
+TEST_F(NotesTest, EveryKindHasItsObjectSoundsAndBossMoveAndEveryCharacterLoads) {
     StartGame();
     AssetBundleManager& assets = AssetBundleManager::instance();
     ConfigManager& tables = ConfigManager::instance();
@@ -143,6 +145,13 @@ TEST_F(NotesTest, TheBossCanPlayEveryKindAndEveryCharacterCanBeLoaded) {
         const auto& actions = boss->GetComponent<SpineActionController>()->actionData;
         EXPECT_EQ(std::ranges::count(actions, kind.boss_action, &SkeletActionData::name), kind.hasBossAction())
             << kind.uid;
+        if (kind.key_audio.empty() || kind.key_audio == "0")
+            continue;
+        // An item sounds the same whatever the result.
+        const bool isItem = kind.type == GameGlobal::NODE_TYPE_HP || kind.type == GameGlobal::NODE_TYPE_MUSIC;
+        const auto results = isItem ? std::vector<std::string>{""} : std::vector<std::string>{"_perfect", "_great"};
+        for (const std::string& result : results)
+            EXPECT_TRUE(assets.LoadFromName<AudioClip>(kind.key_audio + result)) << kind.uid << result;
     }
     for (int row = 0; row < tables.GetRowCount("character"); ++row) {
         const std::string name = *tables.GetConfigStringValue("character", row, "battleShow");
@@ -159,6 +168,19 @@ TEST_F(NotesTest, AStageWithoutABossPlaysOn) {
     EXPECT_FALSE(Boss::Instance().go());
     EXPECT_EQ(stage().GetCombo(), 1);
     TakeErrors(); // The chart conversion says that it can't time the boss's moves.
+}
+
+TEST_F(NotesTest, ACharacterMissingFromTheTableStartsNoBattle) {
+    for (const int character : {-1, 99}) {
+        SCOPED_TRACE(character);
+        m_Character = character;
+        Prepare(Notes(Ground, "01", {3000}));
+        stage().Enter(0);
+        Play("until scene UISystem\nwait 3");
+        EXPECT_FALSE(stage().isInGame);
+        EXPECT_EQ(CountOf("Battle/OnStageStart"), 0);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
 }
 
 } // namespace

@@ -72,6 +72,19 @@ TEST_F(ChartPickerTest, KeysStepThroughTheTitlesAndTheRanksThatExist) {
     Play("wait 3\nexpect Game/IsInGame false");
 }
 
+TEST_F(ChartPickerTest, AFileThatCannotBeReadIsLeftOutOfTheList) {
+    fs::create_directory(m_Folder / "map" / "broken_1.bms");
+    AddChart("only", "2");
+    OpenPicker();
+    ASSERT_EQ(UITest::instance()->count(), 1);
+    for (const char* key : {"Down", "Up", "Right", "Left"}) {
+        Press(key);
+        EXPECT_EQ(Chosen(), "only_2") << "after " << key;
+    }
+    Press("Return");
+    Play("at 4000\nkey J down\nwait 0.1\nexpect Battle/Perfect 1");
+}
+
 TEST_F(ChartPickerTest, AChartDroppedIntoTheFolderIsChosenAfterF5AndCanBePlayed) {
     OpenPicker();
     Press("Down");
