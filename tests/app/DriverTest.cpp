@@ -9,6 +9,7 @@ namespace GameLogic {
 namespace {
 
 using namespace Engine;
+using testing::HasSubstr;
 using DriverTest = GameTest;
 
 TEST_F(DriverTest, AtStopsBetweenFramesAndTheLaneKeysFitBothLayouts) {
@@ -29,6 +30,11 @@ TEST_F(DriverTest, AtStopsBetweenFramesAndTheLaneKeysFitBothLayouts) {
     EXPECT_TRUE(touches[0].position.x < 640 && touches[0].position.y > 360) << "air is left, and up";
     EXPECT_TRUE(touches[1].position.x > 640 && touches[1].position.y < 360) << "ground is right, and down";
     StopGame();
+}
+
+TEST_F(DriverTest, AScriptStartsOnTheFirstScreenAsThePlayerSeesIt) {
+    Play("until clickable BtnStart\nclick BtnStart\nwait 0.1");
+    EXPECT_THAT(TakeOutput(), testing::Contains(HasSubstr("UI/DisableTouch")));
 }
 
 TEST_F(DriverTest, AWrongCommandFailsAndNamesItsLine) {

@@ -33,6 +33,9 @@ Driver::Driver(const DriverOptions& options, Output output)
     AddBattleCommands(*this);
     AddPerformCommand(*this);
     AddMonkeyCommand(*this);
+    // The first scene arrives at the end of the first frame, and the second lays it out and draws it: only then has
+    // the player seen it, and can a script find its controls where they are.
+    m_Host.RunFrame();
     m_Host.RunFrame();
 }
 
