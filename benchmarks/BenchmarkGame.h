@@ -24,4 +24,9 @@ public:
 /// What the process has allocated and not freed.
 double HeapMegabytes();
 
+/// Starts watching for the most that new holds at once.
+void ResetHeapPeak();
+/// The most that new held at once since the reset, above what it held then.
+double HeapPeakMegabytes();
+
 } // namespace GameLogic

@@ -31,10 +31,12 @@ void ReadConvertAndIndexAChart(benchmark::State& state) {
     MusicConfigReader& converter = MusicConfigReader::Instance();
     for (auto _ : state) {
         const double heapBefore = HeapMegabytes();
+        ResetHeapPeak();
         converter.bms = iBMSCManager::Parse("benchmark", text, true);
         const JudgeIndex index(converter.GetData("benchmark"));
         state.counters["notes"] = converter.GetDataCount() - 1;
         state.counters["MB"] = HeapMegabytes() - heapBefore;
+        state.counters["MB_peak"] = HeapPeakMegabytes();
         converter.ClearData();
         converter.bms = nullptr;
     }
