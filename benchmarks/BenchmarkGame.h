@@ -24,9 +24,11 @@ public:
 /// What the process has allocated and not freed.
 double HeapMegabytes();
 
-/// Starts watching for the most that new holds at once.
-void ResetHeapPeak();
+/// Starts counting what new hands out. Unlike `HeapMegabytes` the counts cost next to nothing to read.
+void ResetHeapCount();
 /// The most that new held at once since the reset, above what it held then.
 double HeapPeakMegabytes();
+/// What new holds now above what it held at the reset.
+double HeapHeldMegabytes();
 
 } // namespace GameLogic

@@ -61,13 +61,17 @@ void operator delete[](void* block, std::size_t) noexcept {
 
 namespace GameLogic {
 
-void ResetHeapPeak() {
+void ResetHeapCount() {
     g_Base = g_Live.load();
     g_Peak = g_Base.load();
 }
 
 double HeapPeakMegabytes() {
     return static_cast<double>(g_Peak - g_Base) / 1e6;
+}
+
+double HeapHeldMegabytes() {
+    return (static_cast<double>(g_Live) - static_cast<double>(g_Base)) / 1e6;
 }
 
 } // namespace GameLogic
