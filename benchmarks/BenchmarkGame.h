@@ -24,4 +24,11 @@ public:
 /// What the process has allocated and not freed.
 double HeapMegabytes();
 
+/// Starts counting what new hands out. Unlike `HeapMegabytes` the counts cost next to nothing to read.
+void ResetHeapCount();
+/// The most that new held at once since the reset, above what it held then.
+double HeapPeakMegabytes();
+/// What new holds now above what it held at the reset.
+double HeapHeldMegabytes();
+
 } // namespace GameLogic

@@ -30,11 +30,12 @@ void ReadConvertAndIndexAChart(benchmark::State& state) {
     const std::string text = ChartOf(static_cast<int>(state.range()));
     MusicConfigReader& converter = MusicConfigReader::Instance();
     for (auto _ : state) {
-        const double heapBefore = HeapMegabytes();
+        ResetHeapCount();
         converter.bms = iBMSCManager::Parse("benchmark", text, true);
         const JudgeIndex index(converter.GetData("benchmark"));
         state.counters["notes"] = converter.GetDataCount() - 1;
-        state.counters["MB"] = HeapMegabytes() - heapBefore;
+        state.counters["MB"] = HeapHeldMegabytes();
+        state.counters["MB_peak"] = HeapPeakMegabytes();
         converter.ClearData();
         converter.bms = nullptr;
     }

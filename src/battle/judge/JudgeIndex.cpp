@@ -40,8 +40,9 @@ struct Window {
 
 } // namespace
 
-/// Goes over the notes twice: in chart order to count each millisecond's slots, then in slot order to file them. That
-/// way nothing is grown, and no millisecond needs sorting.
+/// Goes over the notes in chart order to learn which note comes first at each millisecond of each lane, then over the
+/// milliseconds in order, writing each one's slots straight after the last. The slots of a long chart far outgrow the
+/// caches, and written in order each of them is touched once.
 class JudgeIndex::Builder {
 public:
     explicit Builder(JudgeIndex& index) : m_Index(index) {}
@@ -52,103 +53,158 @@ public:
             if (md.noteData.type != GameGlobal::NODE_TYPE_NONE)
                 notes.push_back(&md);
         }
-
-        m_Index.m_Starts.assign(MILLISECONDS + 1, 0);
+        std::size_t slotCount = 0;
         for (const MusicData* md : notes)
-            AddNote(*md);
+            slotCount += Claim(*md);
 
-        std::partial_sum(m_Index.m_Starts.begin(), m_Index.m_Starts.end(), m_Index.m_Starts.begin());
-        m_Index.m_Slots.resize(m_Index.m_Starts.back());
-        m_NextFree = m_Index.m_Starts;
         std::ranges::stable_sort(notes, [](const MusicData* a, const MusicData* b) {
             return a->isAir() != b->isAir() ? a->isAir() : a->tick < b->tick;
         });
         for (const MusicData* md : notes)
-            AddNote(*md);
+            AddStretches(*md);
+        m_Index.m_Slots.reserve(slotCount);
+        Sweep();
     }
 
 private:
     static constexpr std::int16_t NOBODY = -1;
 
-    bool isCounting() const { return m_NextFree.empty(); }
+    enum class Part : std::uint8_t { Window, Hold, Body };
 
-    /// Visits the offsets from `hit` that lie inside the index, with the millisecond of each.
-    template <class Visit>
-    static void ForEachOffset(int hit, int first, int last, Visit visit) {
-        const int end = std::min(last, LAST_MILLISECOND - hit);
-        for (int offset = std::max(first, -hit); offset <= end; ++offset)
-            visit(offset, hit + offset);
+    /// The milliseconds where one note has slots of one kind.
+    struct Stretch {
+        TimeNodeOrder blank;
+        Window window;
+        int holdLength;
+        Part part;
+        int first;
+        int last;
+    };
+
+    /// Both ends included; empty where the offsets fall outside the index.
+    static std::pair<int, int> Clip(int hit, int first, int last) {
+        return {hit + std::max(first, -hit), hit + std::min(last, LAST_MILLISECOND - hit)};
     }
 
-    void AddNote(const MusicData& md) {
-        const TimeNodeOrder blank{
-            .md = &md, .idx = md.objId, .isAir = md.isAir(), .enableJump = md.noteData.pathway == 0};
+    static int HoldLength(const MusicData& md) { return ToMilliseconds(md.configData.length); }
+
+    /// The late end of a body node, which stops short of the window of the press's end.
+    static int BodyLate(const MusicData& md, int hit) { return std::clamp(md.endIndex - hit - 1, -1, BODY_WINDOW); }
+
+    /// Marks the milliseconds where the note is the first of its lane, and tells how many slots it may get.
+    std::size_t Claim(const MusicData& md) {
         const Window window(md);
-        if (md.isLongPressing) {
-            AddBody(blank, window.hit);
-            return;
-        }
-        AddWindow(blank, window);
+        if (md.isLongPressing)
+            return Claim(Clip(window.hit, -BODY_WINDOW, BodyLate(md, window.hit)), md);
+        std::size_t count = Claim(Clip(window.hit, -window.early, window.late), md);
         if (md.isMul())
-            AddHold(blank, window);
+            count += Claim(Clip(window.hit, -window.early, HoldLength(md)), md);
+        return count;
     }
 
-    void AddWindow(TimeNodeOrder slot, const Window& window) {
-        slot.isLongPressStart = slot.md->isLongPressStart();
-        slot.isLongPressEnd = slot.md->isLongPressEnd;
-        slot.isMulStart = slot.md->isMul();
-        ForEachOffset(window.hit, -window.early, window.late, [&](int offset, int millisecond) {
-            const bool isPerfect = -window.earlyPerfect <= offset && offset <= window.latePerfect;
-            slot.result = isPerfect ? JudgeResult::Perfect : JudgeResult::Great;
-            slot.isFirst = offset < 0 && offset == -window.early;
-            slot.isPerfectNode = offset == 0;
-            slot.isRight = offset > 0;
-            slot.isLast = offset == window.late;
-            AddTimeNodeOrder(millisecond, slot);
-        });
-    }
-
-    /// A multi-hit note takes taps from the opening of its window to the end of its length.
-    void AddHold(TimeNodeOrder slot, const Window& window) {
-        const int length = ToMilliseconds(slot.md->configData.length);
-        slot.isMuling = true;
-        slot.result = JudgeResult::Perfect;
-        ForEachOffset(window.hit, -window.early, length, [&](int offset, int millisecond) {
-            slot.isRight = offset >= 0;
-            slot.isLast = offset == length;
-            AddTimeNodeOrder(millisecond, slot);
-        });
-    }
-
-    /// A body node's late side stops short of the window of the press's end.
-    void AddBody(TimeNodeOrder slot, int hit) {
-        const int late = std::clamp(slot.md->endIndex - hit - 1, -1, BODY_WINDOW);
-        slot.isLongPressing = true;
-        slot.result = JudgeResult::Great;
-        ForEachOffset(hit, -BODY_WINDOW, late, [&](int offset, int millisecond) {
-            slot.isPerfectNode = offset == 0;
-            slot.isRight = offset >= 0;
-            slot.isLast = offset == BODY_WINDOW;
-            AddLongPressingTimeNodeOrder(millisecond, slot);
-        });
-    }
-
-    void AddTimeNodeOrder(int millisecond, const TimeNodeOrder& slot) {
-        if (!isCounting()) {
-            m_Index.m_Slots[m_NextFree[millisecond]++] = slot;
-            return;
+    std::size_t Claim(std::pair<int, int> stretch, const MusicData& md) {
+        for (int millisecond = stretch.first; millisecond <= stretch.second; ++millisecond) {
+            std::int16_t& first = m_FirstOnLane[millisecond][md.isAir()];
+            if (first == NOBODY)
+                first = md.objId;
         }
-        ++m_Index.m_Starts[millisecond + 1];
-        std::int16_t& first = m_FirstOnLane[millisecond][slot.isAir];
-        if (first == NOBODY)
-            first = slot.idx;
+        return static_cast<std::size_t>(std::max(stretch.second - stretch.first + 1, 0));
     }
 
     /// A body node only gets the milliseconds of its lane that no note before it in the chart has.
-    void AddLongPressingTimeNodeOrder(int millisecond, const TimeNodeOrder& slot) {
+    bool isFree(int millisecond, const TimeNodeOrder& slot) const {
         const std::int16_t first = m_FirstOnLane[millisecond][slot.isAir];
-        if (first == NOBODY || first == slot.idx)
-            AddTimeNodeOrder(millisecond, slot);
+        return first == slot.idx;
+    }
+
+    void AddStretches(const MusicData& md) {
+        TimeNodeOrder blank{.md = &md, .idx = md.objId, .isAir = md.isAir(), .enableJump = md.noteData.pathway == 0};
+        const Window window(md);
+        if (md.isLongPressing) {
+            blank.isLongPressing = true;
+            blank.result = JudgeResult::Great;
+            AddStretch(blank, window, Part::Body, Clip(window.hit, -BODY_WINDOW, BodyLate(md, window.hit)));
+            return;
+        }
+        TimeNodeOrder windowBlank = blank;
+        windowBlank.isLongPressStart = md.isLongPressStart();
+        windowBlank.isLongPressEnd = md.isLongPressEnd;
+        windowBlank.isMulStart = md.isMul();
+        AddStretch(windowBlank, window, Part::Window, Clip(window.hit, -window.early, window.late));
+        if (md.isMul()) {
+            blank.isMuling = true;
+            blank.result = JudgeResult::Perfect;
+            AddStretch(blank, window, Part::Hold, Clip(window.hit, -window.early, HoldLength(md)));
+        }
+    }
+
+    void AddStretch(const TimeNodeOrder& blank, const Window& window, Part part, std::pair<int, int> milliseconds) {
+        if (milliseconds.first <= milliseconds.second) {
+            const int holdLength = part == Part::Hold ? HoldLength(*blank.md) : 0;
+            m_Stretches.push_back({blank, window, holdLength, part, milliseconds.first, milliseconds.second});
+        }
+    }
+
+    /// The stretches that cover a millisecond stay in slot order as they come and go.
+    void Sweep() {
+        std::vector<std::uint32_t> byStart(m_Stretches.size());
+        std::iota(byStart.begin(), byStart.end(), 0);
+        std::ranges::stable_sort(byStart, {}, [this](std::uint32_t i) { return m_Stretches[i].first; });
+
+        std::vector<std::uint32_t> open;
+        auto next = byStart.begin();
+        std::vector<std::uint32_t>& starts = m_Index.m_Starts;
+        starts.assign(MILLISECONDS + 1, 0);
+        int millisecond = 0;
+        while (millisecond < MILLISECONDS) {
+            const auto filed = static_cast<std::uint32_t>(m_Index.m_Slots.size());
+            if (open.empty()) {
+                // Nothing is filed until the next stretch opens.
+                const int opening = next == byStart.end() ? MILLISECONDS : m_Stretches[*next].first;
+                std::fill(starts.begin() + millisecond, starts.begin() + opening, filed);
+                millisecond = opening;
+                if (millisecond == MILLISECONDS)
+                    break;
+            }
+            starts[millisecond] = filed;
+            for (; next != byStart.end() && m_Stretches[*next].first == millisecond; ++next)
+                open.insert(std::ranges::upper_bound(open, *next), *next);
+            for (const std::uint32_t i : open)
+                File(m_Stretches[i], millisecond);
+            ++millisecond;
+            std::erase_if(open, [&](std::uint32_t i) { return m_Stretches[i].last < millisecond; });
+        }
+        starts[MILLISECONDS] = static_cast<std::uint32_t>(m_Index.m_Slots.size());
+    }
+
+    void File(const Stretch& stretch, int millisecond) {
+        TimeNodeOrder slot = stretch.blank;
+        const Window& window = stretch.window;
+        const int offset = millisecond - window.hit;
+        switch (stretch.part) {
+            case Part::Window: {
+                const bool isPerfect = -window.earlyPerfect <= offset && offset <= window.latePerfect;
+                slot.result = isPerfect ? JudgeResult::Perfect : JudgeResult::Great;
+                slot.isFirst = offset < 0 && offset == -window.early;
+                slot.isPerfectNode = offset == 0;
+                slot.isRight = offset > 0;
+                slot.isLast = offset == window.late;
+                break;
+            }
+            // A multi-hit note takes taps from the opening of its window to the end of its length.
+            case Part::Hold:
+                slot.isRight = offset >= 0;
+                slot.isLast = offset == stretch.holdLength;
+                break;
+            case Part::Body:
+                if (!isFree(millisecond, slot))
+                    return;
+                slot.isPerfectNode = offset == 0;
+                slot.isRight = offset >= 0;
+                slot.isLast = offset == BODY_WINDOW;
+                break;
+        }
+        m_Index.m_Slots.push_back(slot);
     }
 
     using LanePair = std::array<std::int16_t, 2>;
@@ -156,8 +212,8 @@ private:
     JudgeIndex& m_Index;
     /// For each millisecond, the first note in chart order that covers it on the ground and in the air.
     std::vector<LanePair> m_FirstOnLane{MILLISECONDS, LanePair{NOBODY, NOBODY}};
-    /// Where each millisecond's next slot goes; empty while counting.
-    std::vector<std::uint32_t> m_NextFree;
+    /// In slot order: by the notes' order within a millisecond, and a note's window before its hold.
+    std::vector<Stretch> m_Stretches;
 };
 
 JudgeIndex::JudgeIndex() = default;

@@ -140,16 +140,16 @@ void MusicConfigReader::AddRecords(const std::vector<MusicConfigData>& entries) 
     for (const NoteConfigData& kind : NodeConfigReader::Instance().GetData())
         kinds.emplace(std::pair<std::string_view, int>(kind.uid, kind.pathway), &kind);
 
+    data.reserve(data.size() + std::min(entries.size(), MOST_RECORDS));
     for (const MusicConfigData& entry : entries) {
         if (entry.time < 0)
             continue;
         RequireRoomFor(1);
-        MusicData record{.tick = entry.time.Round(3), .configData = entry};
+        MusicData& record = data.emplace_back(MusicData{.tick = entry.time.Round(3), .configData = entry});
         if (const auto kind = kinds.find({entry.note_uid, entry.pathway}); kind != kinds.end())
             record.noteData = *kind->second;
-        data.push_back(record);
         if (record.isLongPressStart())
-            AddLongPressNodes(record);
+            AddLongPressNodes(MusicData(record));
     }
 }
 
