@@ -24,5 +24,15 @@ TEST_F(StateBehavioursTest, OneStateStartsAnotherWhichThenKeepsTheBeat) {
     EXPECT_EQ(animator->speed(), 0.5f);
 }
 
+TEST_F(StateBehavioursTest, AStateThatPlaysASkeletonOnAnObjectWithoutOneIsSkipped) {
+    RegisterBattleTypes();
+    Spawn(R"({"name": "Sign", "components": [{"kind": "Animator", "states": {
+        "Wait": {"behaviours": [{"kind": "GameObjectControl::PlayAnimation", "playType": "Skeleton",
+                                 "animationNames": ["swing"]}]}}}]})");
+    RunFor(0.1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(TakeLog(LogLevel::Warning), testing::ElementsAre("Sign has no skeleton to play swing on"));
+}
+
 } // namespace
 } // namespace GameLogic

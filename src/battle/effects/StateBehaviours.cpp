@@ -7,6 +7,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/utils/DOTweenUtils.h"
@@ -106,7 +107,12 @@ void PlayAnimation::Play(Animator& animator) {
 }
 
 void PlayAnimation::PlaySkeleton(const Animator& animator, const std::string& name) const {
-    Skeleton& skeleton = animator.gameObject().GetComponent<SkeletonAnimation>()->skeleton();
+    const Handle<SkeletonAnimation> animation = animator.gameObject().GetComponent<SkeletonAnimation>();
+    if (!animation) {
+        Log::Warning("{} has no skeleton to play {} on", animator.gameObject().name(), name);
+        return;
+    }
+    Skeleton& skeleton = animation->skeleton();
     const Ref<TrackEntry> current = skeleton.GetCurrent(0);
     if (m_ActionType == ActionType::Reset)
         skeleton.SetAnimation(0, name, m_IsLoop);
