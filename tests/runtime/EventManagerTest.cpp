@@ -38,5 +38,19 @@ TEST_F(EventManagerTest, EvenAnEmptyTriggerShadowsThePredefinedAction) {
     EXPECT_EQ(pauses, 2);
 }
 
+TEST_F(EventManagerTest, ATriggerKeepsItsFirstReceiverAndPlaysOnlyForIt) {
+    EventManager& bus = EventManager::instance();
+    const Ref<EventManager::EventTrigger> trigger = bus.RegEvent("UI/OnTab", Value("left"));
+    EXPECT_EQ(bus.RegEvent("UI/OnTab", Value("right")), trigger);
+    std::string calls;
+    trigger->trigger.Add([&](const auto&, const Value& receiver, const EventArgs&) { calls += receiver.ToString(); });
+
+    bus.InvokeReceiver("UI/OnTab", Value("right"));
+    EXPECT_EQ(calls, "");
+    bus.InvokeReceiver("UI/OnTab", Value("left"));
+    bus.InvokeReceiver("UI/OnTab", Value());
+    EXPECT_EQ(calls, "leftleft");
+}
+
 } // namespace
 } // namespace QuilloTools

@@ -55,6 +55,26 @@ TEST_F(LoopTest, ChangesAndFailuresDuringAPumpSkipNobody) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("too far")));
 }
 
+TEST_F(LoopTest, ANameMayServeBothKindsAndIsRemovedPerFrameFirst) {
+    LoopManager& loops = LoopManager::instance();
+    std::string calls;
+    loops.RegLoop(
+        "Both", [&](float) { calls += 'u'; }, LoopType::Update);
+    loops.RegLoop(
+        "Both", [&](float) { calls += 'f'; }, LoopType::FixedUpdate);
+    const auto pump = [&] {
+        loops.LoopUpdate();
+        loops.LoopFixedUpdate();
+    };
+
+    pump();
+    loops.UnregLoop("Both");
+    pump();
+    loops.UnregLoop("Both");
+    pump();
+    EXPECT_EQ(calls, "uff");
+}
+
 class TimerTest : public RuntimeTest {
 protected:
     TimerTest() { MainManager::instance(); }
