@@ -57,6 +57,26 @@ TEST_F(LongPressTest, FailingAPressAtTimeZeroLeavesTheLanesOtherPressesAlone) {
     EXPECT_EQ(stage().GetCombo(), 2);
 }
 
+TEST_F(LongPressTest, AFailedPressMissesEveryNodeHeadIncludedAndTakesNoLateTap) {
+    const struct {
+        int down;
+        int up;
+    } cases[] = {{-1, -1}, {3000, 3400}, {3110, 3120}};
+    for (const auto& [down, up] : cases) {
+        SCOPED_TRACE(fmt::format("down at {}, up at {}", down, up));
+        StartBattle(LongNote(Ground, "0F", 3000, 4000));
+        if (down > 0) {
+            Down(Ground, down);
+            Up(Ground, up);
+        }
+        At(4500);
+        EXPECT_EQ(ResultOf(Ground, 3000), JudgeResult::Miss);
+        EXPECT_EQ(ResultOf(Ground, 4000), JudgeResult::Miss);
+        EXPECT_EQ(stage().GetCombo(), 0);
+        EXPECT_EQ(tally().GetComboMiss(), 1);
+    }
+}
+
 TEST_F(LongPressTest, AHeartOnAPressHealsOnce) {
     StartBattle("#00334:0F\n#00434:0F\n");
     runner().AddHp(-250);

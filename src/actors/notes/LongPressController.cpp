@@ -54,12 +54,18 @@ struct Finger {
     bool hasReacted;
 };
 
-/// The body and end nodes that follow a head.
-std::vector<Handle<LongPressController>> NodesOf(const MusicData& head) {
+/// Every node of the press that starts at `head`, the head itself included.
+std::vector<Handle<LongPressController>> NodesOf(int head) {
+    const StageBattleComponent& stage = StageBattleComponent::instance();
+    const MusicData& start = stage.GetMusicDataByIdx(head);
     std::vector<Handle<LongPressController>> nodes;
-    for (const MusicData& note : StageBattleComponent::instance().GetMusicData()) {
-        const bool follows = (note.isLongPressing || note.isLongPressEnd) && note.isAir() == head.isAir();
-        if (!follows || note.longPressPTick != head.configData.time)
+    if (!start.isLongPressStart())
+        return nodes;
+    for (const MusicData& note : stage.GetMusicData()) {
+        // Only the nodes that follow a head carry its time; the head itself carries none.
+        const bool follows = (note.isLongPressing || note.isLongPressEnd) && note.isAir() == start.isAir() &&
+                             note.longPressPTick == start.configData.time;
+        if (note.objId != head && !follows)
             continue;
         if (const auto node = GameMusicScene::instance()->objCtrls[note.objId].As<LongPressController>())
             nodes.push_back(node);
@@ -163,7 +169,7 @@ void LongPressController::LongPressHurt() {
 
     BattleEnemyManager& enemies = BattleEnemyManager::instance();
     enemies.SetPlayResult(m_Idx, JudgeResult::Miss);
-    const auto nodes = NodesOf(StageBattleComponent::instance().GetMusicDataByIdx(head));
+    const auto nodes = NodesOf(head);
     for (const Handle<LongPressController>& node : nodes) {
         enemies.SetPlayResult(node->m_Idx, JudgeResult::Miss);
         node->isActive = false;
