@@ -58,6 +58,30 @@ TEST_F(TimelineTest, ATimerFiresEverySlotOnceHoweverFarTheClockHasJumped) {
     EXPECT_TRUE(timer->hasRunOut());
 }
 
+TEST_F(TimelineTest, TheClockAndTheFilingRoundToTheNearestSlotWithHalvesToEven) {
+    StartGame();
+    int lastSlot = -1;
+    GTrigger::RegEvent(GameGlobal::SCENE_EVENT)->Trigger.Add([&](unsigned, TriggerArgs args) {
+        lastSlot = FixUpdateTimer::SlotOf(std::get<Decimal>(args.front()));
+    });
+    const auto timer = Make<FixUpdateTimer>();
+    timer->Init(20, FixUpdateTimer::TIMER_TYPE_EVENT_ARRAY);
+    for (int slot = 0; slot <= 200; ++slot)
+        timer->AddTickEvent(slot * FixUpdateTimer::dInterval, GameGlobal::SCENE_EVENT);
+
+    const std::pair<int, int> clockCases[] = {{4, 0}, {5, 0}, {6, 1}, {15, 2}, {25, 2}, {75, 8}, {1005, 100}};
+    for (const auto& [milliseconds, slot] : clockCases) {
+        timer->Run();
+        stage().musicStartTime = -milliseconds;
+        FixUpdateTimer::RollTimer();
+        EXPECT_EQ(lastSlot, slot) << milliseconds << " ms after the music start";
+    }
+    const std::pair<Decimal, int> filingCases[] = {
+        {0.004_dec, 0}, {0.005_dec, 0}, {0.006_dec, 1}, {0.015_dec, 2}, {0.025_dec, 2}};
+    for (const auto& [seconds, slot] : filingCases)
+        EXPECT_EQ(FixUpdateTimer::SlotOf(seconds), slot) << seconds.ToString();
+}
+
 TEST_F(TimelineTest, RaisesASceneEventInItsNearestSlotWithoutTheLeadIn) {
     // Two events at 2.3333 s, and a note that makes a lead-in of half a second.
     StartBattle(Notes(Ground, "01", {1000}) + "#00201:001A00\n#00201:001B00\n");
