@@ -1,3 +1,5 @@
+#include <set>
+
 #include "behaviour/actions/CreateOne.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -198,6 +200,22 @@ TEST_F(ActionsTest, CreateOneShowsAnEntryAsWhatItNames) {
     Play("wait 0.1");
     EXPECT_EQ(AudioManager::instance().bgm()->clip()->name(), "lantern_run_demo");
     EXPECT_EQ(Named("Holder")->childCount(), 1);
+}
+
+TEST_F(ActionsTest, SetImagePicksFromItsFolderOnlyWhenGivenASource) {
+    Stage(
+        R"({"SetImage": "Painting", "imageSource": "daybreak_cover", "path": "loading"},
+             {"SetImage": "Blank", "path": "loading"})",
+        "",
+        R"({"name": "Painting", "components": [{"kind": "Image"}]}, {"name": "Blank", "components": [{"kind": "Image"}]})");
+    std::set<std::string> shown;
+    for (int i = 0; i < 40; ++i) {
+        Fire();
+        shown.insert(The<Image>("Painting").sprite()->name());
+    }
+    EXPECT_GT(shown.size(), 1u);
+    EXPECT_TRUE(std::ranges::all_of(shown, [](const std::string& name) { return name.starts_with("loading_"); }));
+    EXPECT_FALSE(The<Image>("Blank").sprite());
 }
 
 TEST_F(ActionsTest, CreateOneSpawnsAnEffectFromAPoolThatEndsWithItsTrigger) {

@@ -25,7 +25,10 @@ void SetImage::Show(const Value& object, const Value& picture) {
     image->setSprite(sprite ? sprite : Sprite::Create(texture.get()));
 }
 
+/// The folder stands in for a source that is given: without one the action shows nothing.
 void SetImage::Enter() {
+    if (ResultOf(m_ImageSource).isNone())
+        return;
     if (std::vector<std::string> names = EntryList::NamesInFolder(m_Path); !names.empty())
         m_TextureNames = std::move(names);
 }
