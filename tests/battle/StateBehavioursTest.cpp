@@ -34,5 +34,27 @@ TEST_F(StateBehavioursTest, AStateThatPlaysASkeletonOnAnObjectWithoutOneIsSkippe
     EXPECT_THAT(TakeLog(LogLevel::Warning), testing::ElementsAre("Sign has no skeleton to play swing on"));
 }
 
+TEST_F(StateBehavioursTest, AStateThatResetsAClipPlaysItAgainFromTheStart) {
+    RegisterBattleTypes();
+    AddContent("ui/turn.clip.json", R"({"kind": "AnimationClip", "tracks": {"rotation": [[0, 0], [1, 100]]}})");
+    for (const auto& [actionType, rotation] : {std::pair{"Reset", 25}, std::pair{"KeepCurrent", 75}}) {
+        const Handle<GameObject> sign = Spawn(fmt::format(R"({{"components": [
+            {{"kind": "ClipPlayer", "clips": {{"turn": "turn"}}, "playAutomatically": false}},
+            {{"kind": "Animator", "states": {{
+                "Turn": {{"behaviours": [{{"kind": "GameObjectControl::PlayAnimation", "playType": "Animation",
+                                          "animationNames": ["turn"], "actionType": "{}"}}]}},
+                "Still": {{}}}}}}]}})",
+                                                          actionType));
+        const Handle<Animator> animator = sign->GetComponent<Animator>();
+        RunFor(0.5);
+        animator->Play("Still");
+        RunFor(0.01);
+        animator->Play("Turn");
+        RunFor(0.24);
+        EXPECT_NEAR(sign->transform().localRotation(), rotation, 2) << actionType;
+        sign->Destroy();
+    }
+}
+
 } // namespace
 } // namespace GameLogic
