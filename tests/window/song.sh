@@ -8,14 +8,7 @@ game=$1
 driver=$2
 seconds=$3
 expected=${4:-}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "$1"
-    cat "$scratch/errors"
-    exit 1
-}
+source "$(dirname "$0")/scratch.sh"
 
 # The tutorial starts at the first Enter, and from then on the title leads home.
 printf 'until clickable BtnStart\npress Return\nuntil scene GameMain\n' | "$driver" --saves "$scratch" >/dev/null
