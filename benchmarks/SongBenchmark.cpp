@@ -56,6 +56,7 @@ struct Match {
     int lag;    ///< Samples later in the song than the clock says.
     float gain; ///< The song's volume in the output.
     float step; ///< The largest jump from one sample to the next that the song at that volume does not explain.
+    bool isAfterPause = false;
 };
 
 class Listener {
@@ -168,57 +169,66 @@ Recording RecordABattle() {
     return recording;
 }
 
+/// Each stretch of the recording that the clock speaks for, found in the song.
+std::vector<Match> MatchStretches(const Recording& recording) {
+    const Listener listener(recording.heard, recording.song);
+    const std::vector<Reading>& readings = recording.readings;
+    std::vector<Match> matches;
+    std::size_t reading = 0;
+    for (std::int64_t start = 0; start + STRETCH < std::ssize(recording.heard); start += STRETCH) {
+        while (reading + 1 < readings.size() && readings[reading + 1].played <= start)
+            ++reading;
+        const Reading& at = readings[reading];
+        // The clock is read once a frame, and nothing is said of a stretch that a pause cuts short.
+        const bool isCut = reading + 1 < readings.size() && readings[reading + 1].played > start + RATE / 10;
+        if (at.played > start || isCut)
+            continue;
+        std::optional<Match> match = listener.Find(start, at.song + static_cast<double>(start - at.played));
+        if (match) {
+            match->isAfterPause = at.isAfterPause;
+            matches.push_back(*match);
+        }
+    }
+    return matches;
+}
+
+float MedianGain(const std::vector<Match>& matches) {
+    std::vector<float> gains;
+    for (const Match& match : matches)
+        gains.push_back(match.gain);
+    std::ranges::nth_element(gains, gains.begin() + std::ssize(gains) / 2);
+    return gains[gains.size() / 2];
+}
+
 void TheSongOnTheBattleClock(benchmark::State& state) {
     for (auto _ : state) {
         const Recording recording = RecordABattle();
-        const std::vector<float>& song = recording.song;
-        if (song.empty())
+        if (recording.song.empty())
             return state.SkipWithError("The song is not at the mixer's rate");
-        const Listener listener(recording.heard, song);
-        const std::vector<Reading>& readings = recording.readings;
-
-        std::vector<Match> matches;
-        int worstDriftAfterPause = 0;
-        std::size_t reading = 0;
-        for (std::int64_t start = 0; start + STRETCH < std::ssize(recording.heard); start += STRETCH) {
-            while (reading + 1 < readings.size() && readings[reading + 1].played <= start)
-                ++reading;
-            const Reading& at = readings[reading];
-            // The clock is read once a frame, and nothing is said of a stretch that a pause cuts short.
-            const bool isCut = reading + 1 < readings.size() && readings[reading + 1].played > start + RATE / 10;
-            if (at.played > start || isCut)
-                continue;
-            const std::optional<Match> match = listener.Find(start, at.song + static_cast<double>(start - at.played));
-            if (!match)
-                continue;
-            matches.push_back(*match);
-            if (at.isAfterPause)
-                worstDriftAfterPause = std::max(worstDriftAfterPause, std::abs(match->lag));
-        }
+        const std::vector<Match> matches = MatchStretches(recording);
 
         // A stretch in which the song fades, as it does into and out of a pause, shows its fade as a residue.
-        std::vector<float> gains;
-        for (const Match& match : matches)
-            gains.push_back(match.gain);
-        std::ranges::nth_element(gains, gains.begin() + std::ssize(gains) / 2);
-        const float steadyGain = gains[gains.size() / 2];
+        const float steadyGain = MedianGain(matches);
         int worstDrift = 0;
+        int worstDriftAfterPause = 0;
         float worstStep = 0;
         int fadingCount = 0;
         for (const Match& match : matches) {
             worstDrift = std::max(worstDrift, std::abs(match.lag));
+            if (match.isAfterPause)
+                worstDriftAfterPause = std::max(worstDriftAfterPause, std::abs(match.lag));
             if (std::abs(match.gain - steadyGain) > 0.01f * steadyGain)
                 ++fadingCount;
             else
                 worstStep = std::max(worstStep, match.step);
         }
-        state.counters["song_seconds"] = static_cast<double>(song.size()) / RATE;
+        state.counters["song_seconds"] = static_cast<double>(recording.song.size()) / RATE;
         state.counters["seconds_matched"] = static_cast<double>(matches.size()) * STRETCH / RATE;
         state.counters["ms_worst_drift"] = worstDrift * 1000.0 / RATE;
         state.counters["ms_worst_drift_after_pause"] = worstDriftAfterPause * 1000.0 / RATE;
         state.counters["fading_stretches"] = fadingCount;
         state.counters["worst_unexplained_step"] = worstStep;
-        state.counters["step_of_a_bare_5ms_seek"] = JumpOfABareSeek(song, RATE / 200, steadyGain);
+        state.counters["step_of_a_bare_5ms_seek"] = JumpOfABareSeek(recording.song, RATE / 200, steadyGain);
     }
 }
 
