@@ -15,7 +15,7 @@ TEST_F(JudgeTest, GradesAPressByItsMillisecondAtAnyFrameRate) {
         {8345, -130, Great},  {9345, -51, Great}, {10345, -50, Perfect},
         {11345, 50, Perfect}, {12345, 51, Great}, {13345, -131, Miss},
     };
-    for (const int frameRate : {30, 70, 240}) {
+    for (const int frameRate : {30, 60, 70, 144, 240}) {
         m_Options.host.frameRate = frameRate;
         StartBattle(Notes(Ground, "01", Every(1000, 6, 8345)));
         for (const auto& [note, offset, expected] : cases) {
@@ -24,6 +24,35 @@ TEST_F(JudgeTest, GradesAPressByItsMillisecondAtAnyFrameRate) {
             EXPECT_EQ(ResultOf(Ground, note), expected) << offset << " ms at " << frameRate << " frames a second";
         }
     }
+}
+
+TEST_F(JudgeTest, GradesEveryPressOfATwoSecondStallByItsOwnMillisecond) {
+    StartBattle(Notes(Ground, "01", Every(500, 4, 3000)) + Notes(Air, "01", Every(500, 4, 3250)));
+    // Ground presses come 40 ms late, for a Perfect, and air ones 70 ms early, for a Great.
+    const std::pair<int, const char*> presses[] = {
+        {3040, "touch 0 down 900 300"}, {3070, "touch 0 up"},           {3180, "touch 1 down 300 400"},
+        {3210, "touch 1 up"},           {3540, "touch 0 down 900 300"}, {3570, "touch 0 up"},
+        {3680, "touch 1 down 300 400"}, {3710, "touch 1 up"},           {4040, "touch 0 down 900 300"},
+        {4180, "touch 1 down 300 400"}, {4190, "touch 0 up"},           {4200, "touch 1 up"},
+        {4540, "touch 0 down 900 300"}, {4541, "touch 0 up"},           {4680, "touch 1 down 300 400"},
+        {4681, "touch 1 up"},
+    };
+    At(2900);
+    int now = 2900;
+    for (const auto& [moment, command] : presses) {
+        host().Stall(moment - now);
+        Play(command);
+        now = moment;
+    }
+    host().Stall(4900 - now);
+    EXPECT_EQ(CountOf("Battle/OnNotePerfectHit"), 0) << "no frame has run since 2.9 s";
+
+    At(5500);
+    for (const int note : Every(500, 4, 3000)) {
+        EXPECT_EQ(ResultOf(Ground, note), Perfect) << note;
+        EXPECT_EQ(ResultOf(Air, note + 250), Great) << note + 250;
+    }
+    EXPECT_EQ(stage().GetCombo(), 8);
 }
 
 TEST_F(JudgeTest, AnEmptyPressLocksItsOwnLaneUntilTimePassesOrANoteIsHit) {

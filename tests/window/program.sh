@@ -2,14 +2,7 @@
 # Starts and ends the real program on the present display: program.sh PATH-TO-VORLAINE
 set -euo pipefail
 game=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "$1"
-    cat "$scratch/errors"
-    exit 1
-}
+source "$(dirname "$0")/scratch.sh"
 
 refuses_in_one_line() {
     local reason=$1 status=0

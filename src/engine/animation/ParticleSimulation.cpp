@@ -69,6 +69,13 @@ void ParticleSystem::Move(float deltaTime, const Affine& toSpace) {
 }
 
 void ParticleSystem::RunEmitter(float deltaTime, const Affine& toSpace) {
+    // A step of more loops than this runs only the last of them, which the others could not outlast in a full system.
+    constexpr float MOST_LOOPS = 1000;
+    if (m_Loop && deltaTime > MOST_LOOPS * m_Duration) {
+        const float skipped = deltaTime - MOST_LOOPS * m_Duration;
+        m_Time = std::fmod(m_Time + std::fmod(skipped, m_Duration), m_Duration);
+        deltaTime = MOST_LOOPS * m_Duration;
+    }
     while (m_IsEmitting && deltaTime > 0) {
         const bool endsPass = m_Time + deltaTime >= m_Duration;
         const float end = endsPass ? m_Duration : m_Time + deltaTime;

@@ -24,6 +24,20 @@ TEST_F(ParticleSystemTest, EmitsByRateAndBurstUpToItsLimit) {
     EXPECT_EQ(system->startLifetime().largest(), 60);
 }
 
+TEST_F(ParticleSystemTest, AStepOfCountlessLoopsRunsOnlyTheLastOfThem) {
+    // A prewarmed system steps through its whole lifetime, here some 10^32 loops of its duration.
+    const auto system = Spawn(R"({"components": [{"kind": "ParticleSystem", "loop": true, "prewarm": true,
+        "duration": 0.01, "bursts": [[0, 1]], "lifetime": 1e30, "maxParticles": 5000}]})")
+                            ->GetComponent<ParticleSystem>();
+    EXPECT_EQ(system->particleCount(), 5000);
+
+    const auto unwarmed = Spawn(R"({"components": [{"kind": "ParticleSystem", "loop": true, "duration": 0.01,
+        "bursts": [[0, 1]], "lifetime": 1e30, "maxParticles": 5000}]})")
+                              ->GetComponent<ParticleSystem>();
+    RunFor(0.5);
+    EXPECT_NEAR(unwarmed->particleCount(), 50, 1) << "a frame's few loops all run";
+}
+
 TEST_F(ParticleSystemTest, ResumingEverySystemDoesNotFireASpentOneAgain) {
     const auto effect = Spawn(R"({"components": [{"kind": "ParticleSystem", "bursts": [[0, 3]], "lifetime": 2}],
         "children": [{"name": "Sparks", "components": [{"kind": "ParticleSystem", "bursts": [[0, 4]], "lifetime": 0.1}]}]})");

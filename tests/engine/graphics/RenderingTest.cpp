@@ -112,6 +112,26 @@ TEST_F(RenderingTest, AShaderReadsItsOwnMaterialThenTheGlobalValues) {
     EXPECT_TRUE(Shows(shot.at(150, 50), 255, 255, 0));
 }
 
+TEST_F(RenderingTest, AShaderSeesTheWholeSquareOfAPictureThatSharesATexture) {
+    AddPicture("corner", R"(width="40" height="40" data-pivot="0 0")",
+               R"(<rect x="20" width="20" height="20" fill="#f00"/>)");
+    // Where the picture is clear, green shows how far across it the pixel is.
+    AddContent("art/across.frag", R"(void main() {
+        vec4 picture = texture2D(_MainTex, v_Uv);
+        gl_FragColor = picture.a > 0.5 ? picture : vec4(0.0, v_Uv.x, 0.0, 1.0);
+    })");
+    AddContent("art/across.material.json", R"({"kind": "Material", "shader": "across"})");
+    Show(R"("kind": "SpriteRenderer", "sprite": "corner", "material": "across")");
+    Show(R"("kind": "SpriteRenderer", "sprite": "corner", "material": "across")", {-0.5, -0.5});
+
+    const Bitmap shot = Shot();
+    EXPECT_TRUE(Shows(shot.at(130, 80), 255, 0, 0));
+    EXPECT_TRUE(Shows(shot.at(110, 60), 0, 64, 0));
+    EXPECT_TRUE(Shows(shot.at(80, 10), 0, 191, 0));
+    host().DrawFrame();
+    EXPECT_EQ(host().DrawFrame(), 1) << "both are in the atlas, and share the material";
+}
+
 TEST_F(RenderingTest, DamagedFilesAreReportedOnceAndStopNothing) {
     AddContent("art/empty.png", "not a picture");
     AddContent("art/broken.frag", "void main() { nonsense }");

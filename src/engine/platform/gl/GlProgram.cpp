@@ -1,6 +1,7 @@
 #include "engine/platform/gl/GlProgram.h"
 
 #include <array>
+#include <regex>
 
 #include "engine/core/Errors.h"
 #include "engine/graphics/Material.h"
@@ -13,12 +14,18 @@ constexpr const char* VERTEX_SOURCE = R"(
 attribute vec4 a_Position;
 attribute vec2 a_Uv;
 attribute vec4 a_Color;
+attribute vec4 a_Place;
+attribute vec4 a_Visible;
 varying vec2 v_Uv;
 varying vec4 v_Color;
+varying vec4 v_Place;
+varying vec4 v_Visible;
 void main() {
     gl_Position = a_Position;
     v_Uv = a_Uv;
     v_Color = a_Color;
+    v_Place = a_Place;
+    v_Visible = a_Visible;
 })";
 
 constexpr const char* FRAGMENT_PRELUDE = R"(
@@ -26,6 +33,13 @@ precision highp float;
 uniform highp sampler2D _MainTex;
 varying vec2 v_Uv;
 varying vec4 v_Color;
+varying vec4 v_Place;   // where the picture's unit square lies in _MainTex: corner and size
+varying vec4 v_Visible; // where its visible part lies, the same way
+vec4 _Picture(vec2 uv) {
+    vec2 at = v_Place.xy + uv * v_Place.zw;
+    bool isVisible = all(greaterThanEqual(at, v_Visible.xy)) && all(lessThanEqual(at, v_Visible.xy + v_Visible.zw));
+    return isVisible ? texture2D(_MainTex, at) : vec4(0.0);
+}
 #line 1
 )";
 
@@ -60,6 +74,8 @@ GlProgram::GlProgram(const std::string& fragmentSource) : m_Name(glCreateProgram
     glBindAttribLocation(m_Name, POSITION, "a_Position");
     glBindAttribLocation(m_Name, UV, "a_Uv");
     glBindAttribLocation(m_Name, COLOR, "a_Color");
+    glBindAttribLocation(m_Name, PLACE, "a_Place");
+    glBindAttribLocation(m_Name, VISIBLE, "a_Visible");
     glLinkProgram(m_Name);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(m_Name, GL_LINK_STATUS, &isLinked);
@@ -68,6 +84,11 @@ GlProgram::GlProgram(const std::string& fragmentSource) : m_Name(glCreateProgram
         throw ContentError("does not compile: " + complaint);
     }
     ListUniforms();
+}
+
+std::unique_ptr<GlProgram> GlProgram::ForMaterial(const std::string& fragmentSource) {
+    static const std::regex readsPicture(R"(texture2D\s*\(\s*_MainTex\s*,)");
+    return std::make_unique<GlProgram>(std::regex_replace(fragmentSource, readsPicture, "_Picture("));
 }
 
 GlProgram::~GlProgram() {

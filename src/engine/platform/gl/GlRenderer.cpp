@@ -44,6 +44,12 @@ Rect UvOf(const Raster& raster, const Rect& part) {
             part.width * scaleX, part.height * scaleY};
 }
 
+/// Where a picture's unit square, and its visible part, lie in its texture.
+PicturePlace PlaceOf(const Raster& raster) {
+    const Rect square = UvOf(raster, UNIT_SQUARE);
+    return {.unitSquare = square, .visible = raster.uv};
+}
+
 void SetClip(const std::optional<Rect>& clip) {
     if (!clip) {
         glDisable(GL_SCISSOR_TEST);
@@ -151,22 +157,26 @@ void GlRenderer::State::DrawPassInto(GLuint screen, const DrawPass& pass) {
 
 void GlRenderer::State::AddQuad(const DrawQuad& quad) {
     const Raster raster = RasterOf(quad);
-    const Rect part = quad.face ? raster.extent : quad.part.Intersection(raster.extent);
-    if (part.isEmpty())
-        return;
     const Material* material = IfShaded(quad.paint.material);
+    // A shader may reach past what is visible of its picture, and sees the picture's whole square.
+    const bool isShadedPicture = material && !quad.face;
+    const Rect part = quad.face ? raster.extent : quad.part.Intersection(isShadedPicture ? UNIT_SQUARE : raster.extent);
+    if (part.isEmpty() || raster.extent.isEmpty())
+        return;
     const Pixel color = Premultiplied(quad.paint);
     const bool blends = material || !raster.isOpaque || color.a < 255;
     const bool tints = !raster.isLarge || color != WHITE;
-    m_Batch.Add({raster.texture, material, blends, tints}, m_PixelsToClip * quad.toScreen, part, UvOf(raster, part),
-                color);
+    const QuadBatch::Key key{raster.texture, material, blends, tints};
+    const Affine toClip = m_PixelsToClip * quad.toScreen;
+    if (isShadedPicture)
+        m_Batch.Add(key, toClip, part, part, color, PlaceOf(raster));
+    else
+        m_Batch.Add(key, toClip, part, UvOf(raster, part), color);
 }
 
 Raster GlRenderer::State::RasterOf(const DrawQuad& quad) {
     if (quad.face)
         return m_Rasters.FindGlyph(*quad.face, quad.glyph, quad.scale, quad.outline);
-    if (IfShaded(quad.paint.material))
-        return m_Rasters.FindWholePicture(quad.picture, quad.scale);
     return m_Rasters.FindPicture(quad.picture, quad.scale);
 }
 

@@ -17,15 +17,20 @@ constexpr const char* COPY_SOURCE = "void main() { gl_FragColor = texture2D(_Mai
 } // namespace
 
 QuadBatch::QuadBatch(GlProgram::TextureFinder findTexture)
-    : m_FindTexture(std::move(findTexture)), m_TintProgram(TINT_SOURCE), m_CopyProgram(COPY_SOURCE) {
+    : m_FindTexture(std::move(findTexture)),
+      m_TintProgram(TINT_SOURCE),
+      m_CopyProgram(COPY_SOURCE),
+      m_TintedPicture(GlProgram::ForMaterial(TINT_SOURCE)) {
     // With premultiplied colours, additive drawing is this same blend at an alpha of 0.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    for (const GLuint attribute : {GlProgram::POSITION, GlProgram::UV, GlProgram::COLOR})
+    for (const GLuint attribute :
+         {GlProgram::POSITION, GlProgram::UV, GlProgram::COLOR, GlProgram::PLACE, GlProgram::VISIBLE})
         glEnableVertexAttribArray(attribute);
 }
 
-void QuadBatch::Add(const Key& key, const Affine& toClip, const Rect& area, const Rect& uv, Pixel color) {
+void QuadBatch::Add(const Key& key, const Affine& toClip, const Rect& area, const Rect& uv, Pixel color,
+                    const PicturePlace& place) {
     if (key != m_Key) {
         Flush();
         // One turned sprite would take the software renderer off its quick path for all that is queued beneath it.
@@ -36,7 +41,8 @@ void QuadBatch::Add(const Key& key, const Affine& toClip, const Rect& area, cons
     const auto corner = [&](float x, float y) {
         return Vertex{toClip.Point({area.x + x * area.width, area.y + y * area.height}),
                       {uv.x + x * uv.width, uv.y + y * uv.height},
-                      color};
+                      color,
+                      place};
     };
     const Vertex lowerRight = corner(1, 0);
     const Vertex upperLeft = corner(0, 1);
@@ -53,6 +59,8 @@ void QuadBatch::Flush() {
     glVertexAttribPointer(GlProgram::POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(GlProgram::UV, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
     glVertexAttribPointer(GlProgram::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glVertexAttribPointer(GlProgram::PLACE, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.place.unitSquare);
+    glVertexAttribPointer(GlProgram::VISIBLE, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.place.visible);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_Vertices.size()));
     m_Vertices.clear();
     ++m_DrawCalls;
@@ -69,12 +77,12 @@ const GlProgram& QuadBatch::ProgramFor(const Key& key) {
     const auto [entry, isNew] = m_Programs.try_emplace(shader->source());
     if (isNew) {
         try {
-            entry->second = std::make_unique<GlProgram>(shader->source());
+            entry->second = GlProgram::ForMaterial(shader->source());
         } catch (const ContentError& error) {
             Log::Error("The shader {} {}", shader->name(), error.what());
         }
     }
-    return entry->second ? *entry->second : m_TintProgram;
+    return entry->second ? *entry->second : *m_TintedPicture;
 }
 
 } // namespace Engine

@@ -14,6 +14,12 @@ namespace Engine {
 
 class Shader;
 
+/// Where a picture lies in its texture, for a material's shader.
+struct PicturePlace {
+    Rect unitSquare{0, 0, 1, 1};
+    Rect visible{0, 0, 1, 1};
+};
+
 /// Gathers quads for as long as they can share a draw call.
 class QuadBatch {
 public:
@@ -30,8 +36,10 @@ public:
 
     explicit QuadBatch(GlProgram::TextureFinder findTexture);
 
-    /// Draws `area`, which `toClip` takes to GL's square from -1 to 1. The colour is premultiplied.
-    void Add(const Key& key, const Affine& toClip, const Rect& area, const Rect& uv, Pixel color);
+    /// Draws `area`, which `toClip` takes to GL's square from -1 to 1. The colour is premultiplied. Without a material
+    /// `uv` is in the texture; with one, it is in the picture, which lies at `place`.
+    void Add(const Key& key, const Affine& toClip, const Rect& area, const Rect& uv, Pixel color,
+             const PicturePlace& place = {});
     void Flush();
 
     /// The number of draw calls since this was last asked.
@@ -42,6 +50,7 @@ private:
         Vec2 position;
         Vec2 uv;
         Pixel color;
+        PicturePlace place;
     };
 
     /// A shader that does not compile is reported once, and draws the plain picture.
@@ -50,6 +59,8 @@ private:
     GlProgram::TextureFinder m_FindTexture;
     GlProgram m_TintProgram;
     GlProgram m_CopyProgram;
+    /// Stands in for a material's shader that does not compile.
+    std::unique_ptr<GlProgram> m_TintedPicture;
     /// By source text, which outlasts the reloading of a bundle.
     std::unordered_map<std::string, std::unique_ptr<GlProgram>> m_Programs;
     Key m_Key;

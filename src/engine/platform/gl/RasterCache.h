@@ -41,7 +41,8 @@ public:
     Raster FindPicture(const Texture* picture, float scale);
     Raster FindGlyph(FontFace& face, unsigned glyph, float size, float outline);
 
-    /// Uncut and alone in its texture, as a shader expects. No scale means the usual one for this frame's size.
+    /// Uncut and alone in its texture, as a material's own textures are, which a shader may repeat. No scale means the
+    /// usual one for this frame's size.
     Raster FindWholePicture(const Texture* picture, std::optional<float> scale = {});
 
 private:
