@@ -56,6 +56,14 @@ TEST_F(PnlStageTest, PreviewsAnUnlockedSongAfterASecondAndKeepsALockedOneSecret)
     EXPECT_EQ(Music(), "");
     EXPECT_THAT(The<Text>("Tip").text(), testing::HasSubstr("asleep"));
     EXPECT_FALSE(Named("PnlPreparation")->activeSelf());
+    EXPECT_FALSE(Named("Hint")->activeSelf());
+}
+
+TEST_F(PnlStageTest, CountsTheAwakeSongsAgainWhenALevelUpWakesOne) {
+    Open();
+    EXPECT_EQ(The<Text>("Awake").text(), "1 / 8");
+    Play("set Account/UnlockStages [{\"record\": {\"index\": 0}}, {\"record\": {\"index\": 3}}]\nraise UI/OnLevelUp");
+    EXPECT_EQ(The<Text>("Awake").text(), "2 / 8");
 }
 
 TEST_F(PnlStageTest, RefusesAChartThatTheSongLacks) {
