@@ -74,7 +74,6 @@ public:
     int maxParticles() const { return m_MaxParticles; }
 
     /// While off, time runs on and nothing is emitted.
-    bool emissionEnabled() const { return m_EmissionEnabled; }
     void setEmissionEnabled(bool enabled) { m_EmissionEnabled = enabled; }
     /// Particles a second.
     void setRateOverTime(float rate) { m_Rate = rate; }

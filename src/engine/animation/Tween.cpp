@@ -29,17 +29,6 @@ void AddStep(TweenState& sequence, TweenState::Step step) {
     sequence.steps.push_back(std::move(step));
 }
 
-Tween LocalMoveAxis(Transform& transform, int axis, float end, float duration) {
-    const Handle target(&transform);
-    const auto set = [target, axis](float value) {
-        Vec3 position = target->localPosition();
-        position[axis] = value;
-        target->setLocalPosition(position);
-    };
-    const auto get = [target, axis] { return target->localPosition()[axis]; };
-    return Tween::To(target, get, set, end, duration);
-}
-
 } // namespace
 
 std::shared_ptr<TweenState> Tween::Lock() const {
@@ -66,16 +55,15 @@ Tween Tween::Run(Handle<Object> target, float duration, std::function<void(float
     return Tween(state).SetTarget(std::move(target));
 }
 
-Tween Tween::LocalMove(Transform& transform, Vec3 end, float duration) {
-    return To(&transform, &Transform::localPosition, &Transform::setLocalPosition, end, duration);
-}
-
-Tween Tween::LocalMoveX(Transform& transform, float end, float duration) {
-    return LocalMoveAxis(transform, 0, end, duration);
-}
-
 Tween Tween::LocalMoveY(Transform& transform, float end, float duration) {
-    return LocalMoveAxis(transform, 1, end, duration);
+    const Handle target(&transform);
+    const auto set = [target](float value) {
+        Vec3 position = target->localPosition();
+        position.y = value;
+        target->setLocalPosition(position);
+    };
+    const auto get = [target] { return target->localPosition().y; };
+    return To(target, get, set, end, duration);
 }
 
 Tween Tween::RotateBy(Transform& transform, float degrees, float duration) {
@@ -95,10 +83,6 @@ void Tween::PauseAllOf(const Object& target) {
 
 void Tween::PlayAllOf(const Object& target) {
     Service<TweenRunner>().ForEachOf(target, PlayState);
-}
-
-void Tween::KillAllOf(const Object& target) {
-    Service<TweenRunner>().ForEachOf(target, KillState);
 }
 
 Tween Tween::Append(const Tween& tween) const {
@@ -227,20 +211,6 @@ bool Tween::isAlive() const {
 bool Tween::isPlaying() const {
     const auto state = Lock();
     return state && state->playing;
-}
-
-bool Tween::isComplete() const {
-    const auto state = Lock();
-    return !state || state->complete;
-}
-
-float Tween::duration() const {
-    const auto state = Lock();
-    return state ? static_cast<float>(state->duration) : 0;
-}
-
-bool Tween::operator==(const Tween& other) const {
-    return !m_State.owner_before(other.m_State) && !other.m_State.owner_before(m_State);
 }
 
 } // namespace Engine

@@ -60,9 +60,7 @@ public:
         return Run(target, duration, [=](float progress) { Write(target, set, Blend(start, end, progress)); });
     }
 
-    /// These move a transform within its parent. The one-axis forms leave the other axes free.
-    static Tween LocalMove(Transform& transform, Vec3 end, float duration);
-    static Tween LocalMoveX(Transform& transform, float end, float duration);
+    /// Moves a transform up or down within its parent, leaving the other axes free.
     static Tween LocalMoveY(Transform& transform, float end, float duration);
     /// Turns a transform by `degrees` from where it stands.
     static Tween RotateBy(Transform& transform, float degrees, float duration);
@@ -73,7 +71,6 @@ public:
     /// Act on every tween of a target.
     static void PauseAllOf(const Object& target);
     static void PlayAllOf(const Object& target);
-    static void KillAllOf(const Object& target);
 
     /// These add to the end of a sequence. An appended tween, which must not loop for ever, is then run by it.
     Tween Append(const Tween& tween) const;
@@ -113,12 +110,6 @@ public:
     bool isAlive() const;
     explicit operator bool() const { return isAlive(); }
     bool isPlaying() const;
-    /// True also for a dead tween, which has nothing left to do.
-    bool isComplete() const;
-    /// Seconds of one pass, without the delay; 0 for a dead tween.
-    float duration() const;
-
-    bool operator==(const Tween& other) const;
 
 private:
     explicit Tween(std::weak_ptr<TweenState> state) : m_State(std::move(state)) {}

@@ -88,13 +88,6 @@ const Type* TypeRegistry::Find(std::string_view name) {
     return found == byName.end() ? nullptr : found->second;
 }
 
-std::vector<const Type*> TypeRegistry::All() {
-    std::vector<const Type*> types;
-    for (const auto& [name, type] : TheTables().byName)
-        types.push_back(type);
-    return types;
-}
-
 Type& TypeRegistry::Slot(const std::type_info& info, bool (*isInstance)(const Object*)) {
     Type& type = TheTables().byClass[info];
     if (type.m_FullName.empty()) {

@@ -116,8 +116,6 @@ class TypeRegistry {
 public:
     /// Null for a name that is not registered.
     static const Type* Find(std::string_view name);
-    /// The registered types, in name order.
-    static std::vector<const Type*> All();
 
     /// The description of a C++ type; an empty one until the type is registered.
     static Type& Slot(const std::type_info& info, bool (*isInstance)(const Object*) = nullptr);

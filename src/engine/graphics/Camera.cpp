@@ -41,14 +41,6 @@ Affine Camera::worldToScreen() const {
     return Affine::From(ScreenSize() / 2.0f, 0, ScreenSize() / viewSize()) * placement.Inverse();
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec2 point) const {
-    return worldToScreen().Point(point);
-}
-
-Vec2 Camera::ScreenToWorldPoint(Vec2 point) const {
-    return worldToScreen().Inverse().Point(point);
-}
-
 void Camera::OnEnabled() {
     Service<EnabledCameras>().list.emplace_back(this);
 }

@@ -26,8 +26,6 @@ public:
 
     /// To pixels from the lower left corner of the screen.
     Affine worldToScreen() const;
-    Vec2 WorldToScreenPoint(Vec2 point) const;
-    Vec2 ScreenToWorldPoint(Vec2 point) const;
 
     Color backgroundColor() const { return m_BackgroundColor; }
 

@@ -40,10 +40,6 @@ void setFixedDeltaTime(float seconds) {
     Service<Clocks>().fixedDelta = seconds;
 }
 
-bool inFixedStep() {
-    return Service<Clocks>().inFixedStep;
-}
-
 float timeScale() {
     return Service<Clocks>().scale;
 }

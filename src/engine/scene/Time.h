@@ -37,7 +37,6 @@ double realtimeSinceStartup();
 double fixedTime();
 float fixedDeltaTime();
 void setFixedDeltaTime(float seconds);
-bool inFixedStep();
 
 float timeScale();
 void setTimeScale(float scale);

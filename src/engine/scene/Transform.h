@@ -52,11 +52,9 @@ public:
     Vec2 anchorMax() const { return m_AnchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 pivot() const { return m_Pivot; }
-    void setPivot(Vec2 pivot) { m_Pivot = pivot; }
     Vec2 anchoredPosition() const { return Vec2(m_Position); }
     void setAnchoredPosition(Vec2 position) { m_Position = Vec3(position, m_Position.z); }
     Vec2 sizeDelta() const { return m_SizeDelta; }
-    void setSizeDelta(Vec2 sizeDelta) { m_SizeDelta = sizeDelta; }
 
     Vec2 size() const;
     /// Keeps the anchors and the pivot.

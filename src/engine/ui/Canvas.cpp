@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/graphics/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -41,10 +40,6 @@ void DrawTree(DrawList& list, const GameObject& object, CanvasState state) {
 
 Canvas::Canvas() {
     setSortingLayer(SortingLayer::UI);
-}
-
-Handle<Camera> Canvas::worldCamera() const {
-    return Camera::main();
 }
 
 void Canvas::Draw(DrawList& list) {

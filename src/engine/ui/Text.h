@@ -19,7 +19,6 @@ public:
     const Ref<Font>& font() const { return m_Font; }
     void setFont(Ref<Font> font) { m_Font = std::move(font); }
     float fontSize() const { return m_FontSize; }
-    void setFontSize(float size) { m_FontSize = size; }
 
     /// The width without wrapping; the height at the present width.
     std::optional<float> PreferredSize(Axis axis) override;

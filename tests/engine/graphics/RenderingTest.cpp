@@ -146,7 +146,8 @@ TEST_F(RenderingTest, DamagedFilesAreReportedOnceAndStopNothing) {
 TEST_F(RenderingTest, ANarrowScreenKeepsTheWholeWidthInView) {
     Service<Screen>().Resize(400, 300);
     Camera::main()->transform().setPosition({3, 0, 0});
-    EXPECT_LT(glm::distance(Camera::main()->ScreenToWorldPoint({400, 300}), Vec2(4, 0.75)), 0.001);
+    const Vec2 corner = Camera::main()->worldToScreen().Inverse().Point({400, 300});
+    EXPECT_LT(glm::distance(corner, Vec2(4, 0.75)), 0.001);
 }
 
 } // namespace

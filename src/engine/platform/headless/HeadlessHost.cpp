@@ -75,10 +75,6 @@ DateTime HeadlessHost::localTime() const {
     return m_Options.startTime + TimeSinceStart();
 }
 
-void HeadlessHost::setLocalTime(DateTime time) {
-    m_Options.startTime = DateTime(time.ticks() - TimeSinceStart().ticks());
-}
-
 void HeadlessHost::OpenAddress(const std::string& address) {
     onAddressOpened.Raise(address);
 }

@@ -50,7 +50,6 @@ public:
     void SaveShot(const std::filesystem::path& file);
 
     DateTime localTime() const override;
-    void setLocalTime(DateTime time);
     void OpenAddress(const std::string& address) override;
 
 private:

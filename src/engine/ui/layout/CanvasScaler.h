@@ -11,8 +11,6 @@ public:
     static void Describe(TypeBuilder<CanvasScaler>& type);
 
     Vec2 referenceResolution() const { return m_ReferenceResolution; }
-    /// Units of the canvas to a unit of the world, for a camera that is sized to match.
-    float referencePixelsPerUnit() const { return 100; }
     /// Pixels to a unit of the canvas.
     float scaleFactor() const;
 
