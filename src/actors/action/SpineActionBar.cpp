@@ -1,20 +1,14 @@
 #include "actors/ActorUtils.h"
-#include "actors/action/ActionKeys.h"
 #include "actors/action/SpineActionController.h"
 #include "actors/character/AttacksController.h"
-#include "actors/character/GirlActionController.h"
-#include "actors/character/GirlManager.h"
-#include "actors/notes/LongPressController.h"
 #include "actors/stage/SceneObjectController.h"
 #include "battle/effects/AttackEffectManager.h"
 #include "battle/rules/BattleEnemyManager.h"
 #include "battle/rules/TaskStageTarget.h"
-#include "battle/skills/BattleProperty.h"
 #include "battle/stage/StageBattleComponent.h"
 #include "charts/notes/MusicData.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Tween.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
@@ -36,11 +30,6 @@ constexpr float AIR_BAR_Y = -0.1f;
 constexpr float AIR_MARKER_Y = 1.15f;
 
 constexpr std::string_view DETACHED = "Detached";
-
-/// The sparks of each lane's last press, ground first. They can still be switched off when the lane has no bar.
-struct HoldParticles {
-    SpineActionController::Particles ofLane[2];
-};
 
 Handle<GameObject> FirstChild(const Handle<GameObject>& object) {
     return object && object->childCount() > 0 ? object->GetChild(0) : nullptr;
@@ -65,105 +54,12 @@ Handle<GameObject> SpawnEffect(const GameObject& original, bool isAir) {
     return effect;
 }
 
-void SwitchSparks(const SpineActionController::Particles& sparks, bool isOn) {
+} // namespace
+
+void SpineActionController::SwitchSparks(const Particles& sparks, bool isOn) {
     for (const Handle<ParticleSystem>& system : sparks) {
         if (system)
             system->setEmissionEnabled(isOn);
-    }
-}
-
-void PlayOnGirl(std::string_view actionKey, bool isOverride = true) {
-    SpineActionController::Play(actionKey, GIRL_ACTOR, 0, isOverride);
-}
-
-void BeginGroundHold(const BattleEnemyManager& lanes) {
-    if (lanes.isAirPressing) {
-        PlayOnGirl(ACTION_KEYS::PRESS_AIR_TO_BIG);
-    } else if (lanes.isCharacterAirHitting) {
-        PlayOnGirl(ACTION_KEYS::PRESS_HIT_TO_GROUND);
-    } else {
-        if (GirlManager::instance().IsJumpingAction())
-            PlayOnGirl(ACTION_KEYS::JUMP_DOWN_PRESS);
-        PlayOnGirl(ACTION_KEYS::PRESS, false);
-    }
-}
-
-void BeginAirHold(const BattleEnemyManager& lanes) {
-    if (lanes.isGroundPressing) {
-        PlayOnGirl(ACTION_KEYS::PRESS_GROUND_TO_BIG);
-    } else if (lanes.isCharacterGroundHitting) {
-        PlayOnGirl(ACTION_KEYS::PRESS_HIT_TO_AIR);
-    } else if (GirlManager::instance().IsAir()) {
-        PlayOnGirl(ACTION_KEYS::AIR_PRESSING);
-    } else {
-        PlayOnGirl(ACTION_KEYS::AIR_PRESS_START);
-        PlayOnGirl(ACTION_KEYS::AIR_PRESSING, false);
-    }
-}
-
-void EndAirHold(const BattleEnemyManager& lanes) {
-    if (lanes.isGroundPressing) {
-        PlayOnGirl(ACTION_KEYS::PRESS_BIG_TO_GROUND);
-        return;
-    }
-    const bool isJumping = GirlManager::instance().IsJumpingAction();
-    PlayOnGirl(isJumping ? ACTION_KEYS::AIR_PRESS_END : ACTION_KEYS::PRESS_BIG_TO_GROUND);
-    SpineActionController::PlaySkeleton(ACTION_KEYS::RUN, GIRL_ACTOR);
-}
-
-void PoseGirl(bool isTo, bool isAir, const BattleEnemyManager& lanes) {
-    if (isTo && isAir)
-        BeginAirHold(lanes);
-    else if (isTo)
-        BeginGroundHold(lanes);
-    else if (isAir)
-        EndAirHold(lanes);
-    else
-        PlayOnGirl(lanes.isAirPressing ? ACTION_KEYS::PRESS_BIG_TO_AIR : ACTION_KEYS::RUN);
-}
-
-void SwitchHoldSound(bool isOn) {
-    const Handle<AudioSource> sound = GirlManager::instance().girlEffectAs;
-    if (!sound)
-        return;
-    sound->setLoop(isOn);
-    if (isOn)
-        sound->Play();
-    else
-        sound->Stop();
-}
-
-} // namespace
-
-Handle<SpineActionController> SpineActionController::curPlpSac() {
-    return LongPressController::GetSac(false);
-}
-
-Handle<SpineActionController> SpineActionController::curJlpSac() {
-    return LongPressController::GetSac(true);
-}
-
-void SpineActionController::PlayLongPressEffect(bool isTo, bool isAir) {
-    const Handle<SpineActionController> bar = isAir ? curJlpSac() : curPlpSac();
-    Particles& sparks = Service<HoldParticles>().ofLane[isAir];
-    if (bar)
-        sparks = bar->m_ClipParticles;
-    if (bar || !isTo)
-        SwitchSparks(sparks, isTo);
-    if (bar && !isTo)
-        bar->StopStar();
-
-    BattleEnemyManager& lanes = BattleEnemyManager::instance();
-    if (!StageBattleComponent::instance().isDead)
-        PoseGirl(isTo, isAir, lanes);
-    const Handle<GirlActionController> girl = GirlActionController::instance();
-    if (!isTo && girl && girl->isGhostShowing())
-        girl->GhostDisappear(0);
-
-    (isAir ? lanes.isAirPressing : lanes.isGroundPressing) = isTo;
-    if (isTo || !lanes.IsPressing()) {
-        SwitchHoldSound(isTo);
-        BattleProperty::instance().isHpChangable = !isTo;
     }
 }
 

@@ -117,13 +117,15 @@ public:
     static Vec3 GetBoneRealPosition(std::string_view boneName, const Handle<GameObject>& obj);
     static void SetSynchroObjectsActive(const Handle<GameObject>& obj, bool val);
 
-    // The bar of a long press: SpineActionBar.cpp
+    // The holding of a lane: SpineActionHold.cpp
 
     /// The bars of the current presses on the ground and the air lane; none when there is none.
     static Handle<SpineActionController> curPlpSac();
     static Handle<SpineActionController> curJlpSac();
     /// Starts or ends the holding of a lane: sparks, the runner's pose, the sound and the pressing flag.
     static void PlayLongPressEffect(bool isTo, bool isAir);
+
+    // The bar of a long press: SpineActionBar.cpp
 
     /// Builds the bar for a press of that many seconds.
     void SetLength(Decimal time);
@@ -177,6 +179,7 @@ private:
     void PlayWithCopies(std::string_view actionKey, float tick, bool isOverride);
     std::vector<Handle<SpineActionController>> liveCopies() const;
 
+    static void SwitchSparks(const Particles& sparks, bool isOn);
     void BuildStars(GameObject& bar, float barLength);
     void BuildClipEffect();
     void ShowStars(bool isShown) const;
