@@ -5,25 +5,23 @@
 
 namespace Engine {
 class Text;
-class WorldText;
 } // namespace Engine
 
 namespace QuilloTools::Actions {
 
-/// The text component of an object, under a canvas or in the world. Without one it reads "" and ignores writes.
+/// The text component of an object. Without one it reads "" and ignores writes.
 class TextTarget {
 public:
     TextTarget() = default;
     explicit TextTarget(const Value& object);
 
-    explicit operator bool() const { return m_Text || m_WorldText; }
+    explicit operator bool() const { return bool(m_Text); }
 
     std::string text() const;
     void setText(const std::string& text) const;
 
 private:
     Handle<Text> m_Text;
-    Handle<WorldText> m_WorldText;
 };
 
 } // namespace QuilloTools::Actions

@@ -7,7 +7,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/graphics/text/WorldText.h"
+#include "engine/graphics/text/Font.h"
 
 namespace Engine {
 namespace {
@@ -34,9 +34,7 @@ void RegisterGraphicsTypes() {
     Register<Drawable, Component>("Drawable");
     Register<Renderer, Drawable>("Renderer");
     Register<SpriteRenderer, Renderer>("SpriteRenderer");
-    Register<ScrollingSprite, SpriteRenderer>("ScrollingSprite");
     Register<QuadRenderer, Renderer>("QuadRenderer");
-    Register<WorldText, Renderer>("WorldText");
 
     AssetStore::RegisterFormat("svg", TypeOf<Sprite>(), LoadSprite);
     AssetStore::RegisterFormat("png", TypeOf<Sprite>(), LoadSprite);

@@ -1,20 +1,11 @@
 #include "engine/graphics/SpriteRenderer.h"
 
-#include <cmath>
-
 #include "engine/core/TypeBuilder.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
-namespace {
-
-/// Keeps a layer that is being scaled down to nothing from stalling the frame.
-constexpr int MOST_COPIES = 256;
-
-} // namespace
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
     type.Field("sprite", &SpriteRenderer::m_Sprite);
@@ -29,27 +20,6 @@ void SpriteRenderer::Draw(DrawList& list) {
 
 Affine SpriteRenderer::toWorld() const {
     return transform().localToWorld() * Affine{{m_FlipX ? -1 : 1, 0}, {0, m_FlipY ? -1 : 1}};
-}
-
-void ScrollingSprite::Describe(TypeBuilder<ScrollingSprite>& type) {
-    type.Field("period", &ScrollingSprite::m_Period);
-    type.Field("speed", &ScrollingSprite::m_Speed);
-    type.Field("scroll", &ScrollingSprite::m_Scroll);
-    type.Field("clock", &ScrollingSprite::m_Clock);
-}
-
-void ScrollingSprite::Draw(DrawList& list) {
-    if (!sprite())
-        return;
-    const double seconds = m_Clock.empty() ? Time::time() : GlobalShaderValues().GetFloat(m_Clock);
-    Rect tile = sprite()->bounds();
-    const float period = m_Period > 0 ? std::min(m_Period, tile.width) : tile.width;
-    const Affine placement = toWorld();
-    const Rect view = list.VisibleArea(placement);
-    const double lag = view.x - tile.x + m_Scroll + m_Speed * seconds;
-    tile.x = view.x - static_cast<float>(lag - std::floor(lag / period) * period);
-    for (int copy = 0; copy < MOST_COPIES && tile.x < view.max().x; ++copy, tile.x += period)
-        list.AddPicture(sprite().get(), placement, tile, paint(), {0, 0, period / tile.width, 1});
 }
 
 void QuadRenderer::Describe(TypeBuilder<QuadRenderer>& type) {

@@ -54,18 +54,14 @@ TEST_F(RenderingTest, SortsBlendsAndKeepsPicturesUprightOnTheirPivot) {
     }
 }
 
-TEST_F(RenderingTest, SlicedBordersKeepTheirSizeAndScrollingTilesLeaveNoSeam) {
+TEST_F(RenderingTest, SlicedBordersKeepTheirSize) {
     AddPicture("frame", R"(width="30" height="30" data-border="10")",
                R"(<rect width="30" height="30" fill="#f00"/><rect x="10" y="10" width="10" height="10" fill="#0f0"/>)");
-    AddPicture("wall", R"(width="37" height="21")", R"(<rect width="37" height="21" fill="#fff"/>)");
     Show(R"("kind": "QuadRenderer", "sprite": "frame", "size": [1.6, 0.4])", {0, 0.2});
-    Show(R"("kind": "ScrollingSprite", "sprite": "wall", "scroll": 12.345)", {0, -0.3});
 
     const Bitmap shot = Shot();
     EXPECT_TRUE(Shows(shot.at(25, 70), 255, 0, 0));
     EXPECT_TRUE(Shows(shot.at(65, 70), 0, 255, 0));
-    for (int x = 0; x < shot.width(); ++x)
-        ASSERT_TRUE(Shows(shot.at(x, 20), 255, 255, 255)) << x;
 }
 
 TEST_F(RenderingTest, LargeLayersKeepTheirColoursTintedOrNotInEveryFrame) {

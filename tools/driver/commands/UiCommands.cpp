@@ -4,7 +4,7 @@
 #include "driver/commands/Commands.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Service.h"
-#include "engine/graphics/text/WorldText.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenSpace.h"
@@ -69,8 +69,6 @@ Json Describe(const GameObject& object) {
     Json line = {{"tree", object.path()},
                  {"rect", {RoundToInt(box.x), RoundToInt(box.y), RoundToInt(box.width), RoundToInt(box.height)}}};
     if (const Handle<Text> text = object.GetComponent<Text>(); text && text->enabled())
-        line["text"] = text->text();
-    if (const Handle<WorldText> text = object.GetComponent<WorldText>(); text && text->enabled())
         line["text"] = text->text();
     return line;
 }
