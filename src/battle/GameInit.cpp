@@ -20,11 +20,6 @@ bool IsInScene(std::string_view name) {
     return SceneManager::instance().sceneName().find(name) != std::string::npos;
 }
 
-bool IsPanelShown(std::string_view name) {
-    const Handle<GameObject> panel = UIManager::instance()[name];
-    return panel && panel->activeInHierarchy();
-}
-
 void GoBackToMenu() {
     if (IsInScene(StageBattleComponent::BATTLE_SCENE)) {
         StageBattleComponent::instance().Exit(StageBattleComponent::MENU_SCENE);
@@ -52,7 +47,7 @@ public:
             return;
         }
         m_IdleTime = 0;
-        if (IsPanelShown("PnlMenu") || !IsPanelShown("PnlHome"))
+        if (UIManager::instance().IsShown("PnlMenu") || !UIManager::instance().IsShown("PnlHome"))
             GoBackToMenu();
     }
 

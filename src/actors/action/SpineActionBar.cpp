@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/utils/GameUtils.h"
 #include "runtime/time/LoopManager.h"
 
 namespace GameLogic {
@@ -30,10 +31,6 @@ constexpr float AIR_BAR_Y = -0.1f;
 constexpr float AIR_MARKER_Y = 1.15f;
 
 constexpr std::string_view DETACHED = "Detached";
-
-Handle<GameObject> FirstChild(const Handle<GameObject>& object) {
-    return object && object->childCount() > 0 ? object->GetChild(0) : nullptr;
-}
 
 Handle<SpriteRenderer> SpinStar(GameObject& star, float secondsPerTurn) {
     if (secondsPerTurn > 0) {
@@ -85,8 +82,8 @@ void SpineActionController::SetLength(Decimal time) {
 }
 
 void SpineActionController::BuildStars(GameObject& bar, float barLength) {
-    m_StarHolder = FirstChild(&bar);
-    const Handle<GameObject> startStar = FirstChild(m_StarHolder);
+    m_StarHolder = GameUtils::FirstChild(&bar);
+    const Handle<GameObject> startStar = GameUtils::FirstChild(m_StarHolder);
     if (!startStar)
         return;
     // The holders undo the bar's stretch.

@@ -13,6 +13,11 @@ class Animator;
 /// Finding, switching and resolving things in the scene.
 namespace QuilloTools::GameUtils {
 
+/// None for none, or for an object without children.
+inline Handle<GameObject> FirstChild(const Handle<GameObject>& object) {
+    return object && object->childCount() > 0 ? object->GetChild(0) : nullptr;
+}
+
 /// The parent alone, or without one the active roots.
 std::vector<Handle<GameObject>> SearchRoots(const Handle<GameObject>& parent);
 

@@ -55,6 +55,11 @@ Handle<GameObject> UIManager::operator[](std::string_view name) const {
     return found == m_PnlGameObjects.end() ? nullptr : *found;
 }
 
+bool UIManager::IsShown(std::string_view name) const {
+    const Handle<GameObject> panel = (*this)[name];
+    return panel && panel->activeInHierarchy();
+}
+
 std::vector<std::string> UIManager::pnlNames() {
     CollectPanels();
     std::vector<std::string> names;

@@ -18,6 +18,8 @@ public:
 
     /// The first panel of that name, active or not; none when there is none.
     Handle<GameObject> operator[](std::string_view name) const;
+    /// There is a panel of that name and it is on screen.
+    bool IsShown(std::string_view name) const;
     /// Collects the panels anew.
     std::vector<std::string> pnlNames();
     /// The panel in front: an active one if any is, and a parent before its children.

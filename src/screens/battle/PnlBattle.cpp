@@ -45,13 +45,8 @@ void BringRunnerOn() {
     EventManager::instance().Invoke("Battle/OnGirlIn");
 }
 
-bool IsPanelShown(std::string_view name) {
-    const Handle<GameObject> panel = UIManager::instance()[name];
-    return panel && panel->activeInHierarchy();
-}
-
 void ClosePauseMenu() {
-    if (!IsPanelShown("PnlPause"))
+    if (!UIManager::instance().IsShown("PnlPause"))
         return;
     const Handle<Events::Event> trigger = UIManager::instance()["PnlPause"]->GetComponent<Events::Event>();
     const auto popups = trigger->GetPlayables<Actions::Popup>();
@@ -143,7 +138,8 @@ void PnlBattle::Resume() {
 
 void PnlBattle::UIPause(bool isPause) {
     StageBattleComponent& stage = StageBattleComponent::instance();
-    if (!EventSystem::current() || !stage.isInGame || IsPanelShown("PnlFailText") || IsPanelShown("PnlFail"))
+    if (!EventSystem::current() || !stage.isInGame || UIManager::instance().IsShown("PnlFailText") ||
+        UIManager::instance().IsShown("PnlFail"))
         return;
     if (!isPause) {
         ClosePauseMenu();

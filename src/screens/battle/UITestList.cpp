@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Toggle.h"
+#include "foundation/utils/GameUtils.h"
 #include "screens/battle/UITest.h"
 
 namespace GameLogic {
@@ -20,12 +21,8 @@ int Wrap(int value, int count) {
     return (value + count) % count;
 }
 
-Handle<GameObject> FirstChild(const Handle<GameObject>& object) {
-    return object && object->childCount() > 0 ? object->GetChild(0) : nullptr;
-}
-
 std::vector<Handle<Toggle>> DifficultyToggles(const Toggle& row) {
-    const Handle<GameObject> holder = FirstChild(FirstChild(&row.gameObject()));
+    const Handle<GameObject> holder = GameUtils::FirstChild(GameUtils::FirstChild(&row.gameObject()));
     if (!holder)
         return {};
     std::vector<Handle<Toggle>> toggles = holder->GetComponentsInChildren<Toggle>();
@@ -42,7 +39,7 @@ void SwitchOn(const std::vector<Handle<Toggle>>& toggles, std::ptrdiff_t place) 
 
 std::vector<Handle<Toggle>> UITest::tgls() const {
     std::vector<Handle<Toggle>> toggles;
-    if (const Handle<GameObject> rows = FirstChild(m_ScrollSpace)) {
+    if (const Handle<GameObject> rows = GameUtils::FirstChild(m_ScrollSpace)) {
         for (const Ref<GameObject>& row : rows->children()) {
             if (const Handle<Toggle> toggle = row->GetComponent<Toggle>())
                 toggles.push_back(toggle);
