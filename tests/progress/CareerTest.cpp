@@ -55,6 +55,7 @@ TEST_F(CareerTest, TheSelfPlayingCourierEarnsNothingEvenAtTheExit) {
     Play("until event Battle/OnVictory\nraise Game/Finish");
     EXPECT_THAT(Queue(), IsEmpty());
     EXPECT_THAT(heldTasks(), SizeIs(3));
+    EXPECT_EQ(PlayerData::GetList("Task/1-1-1")->count(), 0u) << "her win is no step of a streak";
 }
 
 TEST_F(CareerTest, ARealDeathIsTimedByTheSong) {

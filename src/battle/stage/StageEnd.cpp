@@ -142,6 +142,7 @@ void StageBattleComponent::FallFromJump() {
 
 void StageBattleComponent::Exit(const std::string& sceneName, Callback callback, bool withBack) {
     SettlePendingSteps();
+    // A win that played itself would otherwise count as a step of a task's streak.
     if (sceneName == MENU_SCENE && !m_IsTutorial && GetRoleIndex() != AUTO_PLAYER)
         Progress().evaluateTasks(m_IsSucceed, true);
     LeaveFor(sceneName, std::move(callback), withBack);
