@@ -120,16 +120,12 @@ void PlayAnimation::PlaySkeleton(const Animator& animator, const std::string& na
         skeleton.AddAnimation(0, name, m_IsLoop, m_Delay);
 }
 
-/// The clip player leaves a clip alone that is playing already and stops any other. Keeping the current one is
-/// therefore its own way; a reset plays the clip again from its start.
+/// The clip player leaves a clip alone that is playing already and stops any other, which serves both action types: a
+/// reset cuts another clip short, and lets this one play on.
 void PlayAnimation::PlayClip(const Animator& animator, const std::string& name) {
-    const bool isReset = m_ActionType == ActionType::Reset;
-    PlayAfterDelay([player = animator.gameObject().GetComponent<ClipPlayer>(), name, isReset] {
-        if (!player)
-            return;
-        if (isReset)
-            player->Stop();
-        player->Play(name);
+    PlayAfterDelay([player = animator.gameObject().GetComponent<ClipPlayer>(), name] {
+        if (player)
+            player->Play(name);
     });
 }
 
