@@ -3,6 +3,7 @@
 #include "actors/ActorTest.h"
 #include "actors/boss/Boss.h"
 #include "battle/skills/BattleProperty.h"
+#include "battle/skills/NoteDataMananger.h"
 #include "charts/GameGlobal.h"
 #include "charts/notes/NodeConfigReader.h"
 #include "engine/audio/AudioClip.h"
@@ -168,6 +169,24 @@ TEST_F(NotesTest, AStageWithoutABossPlaysOn) {
     EXPECT_FALSE(Boss::Instance().go());
     EXPECT_EQ(stage().GetCombo(), 1);
     TakeErrors(); // The chart conversion says that it can't time the boss's moves.
+}
+
+TEST_F(NotesTest, AnEmptyBossActionBringsTheBossOnWithoutAMove) {
+    Prepare(Notes(Ground, "0Z", {4000}));
+    NoteConfigData kind =
+        *std::ranges::find(NodeConfigReader::Instance().GetData(), "scene_05_01_0", &NoteConfigData::uid);
+    kind.ibms_id = "0Z";
+    kind.uid = "scene_05_0Z_0";
+    kind.boss_action = "";
+    NoteDataMananger::instance().noteDatas.push_back(kind);
+    stage().Enter(0);
+    AwaitBattle();
+    At(2400);
+    ASSERT_TRUE(Boss::Instance().go());
+    EXPECT_FALSE(Boss::Instance().go()->activeSelf());
+    At(3900);
+    EXPECT_TRUE(Boss::Instance().go()->activeSelf());
+    EXPECT_EQ(SpineActionController::CurrentAnimationName(BOSS_ACTOR), "");
 }
 
 TEST_F(NotesTest, ACharacterMissingFromTheTableStartsNoBattle) {

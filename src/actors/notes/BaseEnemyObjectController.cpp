@@ -112,7 +112,8 @@ void BaseEnemyObjectController::OnControllerStart() {
     PlayAction(ACTION_KEYS::COMEIN);
     if (m_SkeletonAnimation && m_Idx > 0)
         SyncEntranceSoon();
-    if (m_MusicData.noteData.hasBossAction())
+    // An empty action still brings the boss on, with nothing to play; only a miss takes it for none.
+    if (m_MusicData.noteData.boss_action != "0")
         Boss::Instance().Play(m_MusicData.noteData.boss_action);
     if (m_SpineMountController && gameObject().activeSelf()) {
         ActorUtils::Delay(*m_SpineMountController, 0.1f, [mounts = m_SpineMountController] {
