@@ -141,6 +141,7 @@ TEST_F(RewardScreensTest, EachAchievementShowsItsNextTierUnlessThatIsHidden) {
         {{false, false, false}, 1, "1-2", "*oo"}, {{false, false, false}, 3, "2-3", "***"},
         {{false, true}, 1, "3-1", "*"},           {{true}, 0, "hidden", ""},
         {{false, true}, 2, "5-2", "**"},          {{false, false, false, false}, 0, "6-1", "oooo"},
+        {{true, true, true}, 1, "7-1", "**"},
     };
     std::string rows;
     for (int group = 0; group < std::ssize(groups); ++group) {

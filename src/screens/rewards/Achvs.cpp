@@ -77,8 +77,9 @@ void Achvs::FillBox(GameObject& box, std::string uid) const {
     box.GetComponentInChildren<Text>()->setText(fmt::format(
         "{0}      <color=#FFFFFFB2>{1}</color>", AchievementCell(uid, "title"), AchievementCell(uid, "description")));
 
+    // While its next tier is secret, a group shows one mark fewer and lights them all.
     const int tierCount = m_IndexCount.at(group) - (isSecret ? 1 : 0);
-    ShowMarks(*box.GetChild(1), tierCount, isComplete ? tier : tier - 1);
+    ShowMarks(*box.GetChild(1), tierCount, isComplete || isSecret ? tierCount : tier - 1);
 }
 
 } // namespace GameLogic
