@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/events/EventSystem.h"
 #include "runtime/audio/AudioManager.h"
 #include "runtime/config/ConstanceManager.h"
 #include "runtime/scenes/SceneManager.h"
@@ -29,13 +30,15 @@ void GoBackToMenu() {
     SceneManager::instance().LoadSceneViaLoadingScene(StageBattleComponent::MENU_SCENE);
 }
 
-/// Counts the seconds since the last touch.
+/// Counts the seconds since the player last touched the screen or worked the controls.
 class IdleWatch {
 public:
     explicit IdleWatch(float waitTime) : m_WaitTime(waitTime) {}
 
-    void NoticeTouches() {
-        if (Service<Input>().touchCount() > 0)
+    /// The keys count too, so that a player on the keyboard alone is not sent back.
+    void NoticeThePlayer() {
+        const Handle<EventSystem> controls = EventSystem::current();
+        if ((controls && controls->HasPendingEvents()) || Service<Input>().touchCount() > 0)
             m_IdleTime = 0;
     }
 
@@ -74,7 +77,7 @@ void GameInit::OnCreated() {
 
 void GameInit::WaitBackInit() const {
     const auto watch = Make<IdleWatch>(ConstanceManager::instance().GetFloat("WaitBackTime"));
-    ReplaceLoop("IsTapping", [watch](float) { watch->NoticeTouches(); });
+    ReplaceLoop("IsTapping", [watch](float) { watch->NoticeThePlayer(); });
     ReplaceLoop("WaitToBack", [watch](float) { watch->Count(); });
 }
 

@@ -11,7 +11,8 @@ class GameInit : public Component {
 public:
     static void Describe(TypeBuilder<GameInit>& type);
 
-    /// From now on, in every scene, the game goes back to the menu after "WaitBackTime" seconds without a touch.
+    /// From now on, in every scene, the game goes back to the menu after "WaitBackTime" seconds without a touch or a
+    /// key.
     void WaitBackInit() const;
     /// Goes back to the menu at once.
     void ComeBack() const;

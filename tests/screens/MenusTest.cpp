@@ -1,9 +1,13 @@
+#include "battle/GameInit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Service.h"
+#include "engine/scene/World.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Text.h"
 #include "runtime/audio/AudioManager.h"
+#include "runtime/config/ConstanceManager.h"
+#include "runtime/ui/UIManager.h"
 #include "screens/localization/LocalizationSettings.h"
 #include "screens/menus/CharacterExpression.h"
 #include "screens/sound/AudioCenter.h"
@@ -35,6 +39,19 @@ protected:
         return marks;
     }
 };
+
+TEST_F(MenusTest, APlayerOnTheKeyboardAloneIsNotSentBackWhileTheKeysWorkTheMenus) {
+    GoHome();
+    ConstanceManager::instance().Override("WaitBackTime", "2");
+    World::FindComponent<GameInit>()->WaitBackInit();
+    // From the open menu, an idle player goes back to the home screen.
+    Play("press Tab\nwait 0.5");
+    for (int step = 0; step < 4; ++step)
+        Play("wait 1.5\npress Down");
+    EXPECT_TRUE(UIManager::instance().IsShown("PnlMenu"));
+    Play("wait 2.5");
+    EXPECT_FALSE(UIManager::instance().IsShown("PnlMenu"));
+}
 
 TEST_F(MenusTest, TheTitleSendsANewPlayerToTheTutorial) {
     Play("wait 1\nclick BtnStart\nuntil scene GameMain\nexpect Battle/IsTutorial true");

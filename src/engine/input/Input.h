@@ -31,6 +31,8 @@ public:
     /// In this frame.
     bool WasPressed(Key key) const { return m_Changed[static_cast<int>(key)] && IsHeld(key); }
     bool WasReleased(Key key) const { return m_Changed[static_cast<int>(key)] && !IsHeld(key); }
+    /// Whether any key went down or up in this frame.
+    bool WasAnyKeyChanged() const { return m_Changed.any(); }
 
     /// The buttons are "Cancel" (Escape), "Submit" (both Enter keys), "Left", "Right", "Up" and "Down" (the arrows and
     /// W, A, S, D), and every other key under its own name. An unknown name throws MissingKeyError.

@@ -51,6 +51,11 @@ bool EventSystem::IsPointerOverObject() const {
     return !m_Hovered.empty() || std::ranges::any_of(m_Pointers, isOverObject);
 }
 
+bool EventSystem::HasPendingEvents() const {
+    const Input& input = Service<Input>();
+    return !m_Pointers.empty() || input.scrollDelta() != Vec2(0) || input.WasAnyKeyChanged();
+}
+
 void EventSystem::OnEnabled() {
     Service<CurrentEventSystem>().system = this;
     if (!m_Selected)

@@ -26,6 +26,9 @@ public:
 
     /// Whether a finger or the mouse is over anything that catches it.
     bool IsPointerOverObject() const;
+    /// Whether there is anything for the controls in this frame: a press being followed, a turn of the wheel, or a key
+    /// going down or up for the shortcuts and the focus.
+    bool HasPendingEvents() const;
 
     /// The objects that catch a pointer at this place on the screen, nearest first.
     static std::vector<Handle<GameObject>> RaycastAll(Vec2 screenPoint);
