@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "actors/ActorTest.h"
 #include "actors/boss/Boss.h"
 #include "battle/skills/BattleProperty.h"
@@ -7,6 +9,8 @@
 #include "charts/GameGlobal.h"
 #include "charts/notes/NodeConfigReader.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Reader.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Transform.h"
 #include "runtime/assets/AssetBundleManager.h"
@@ -171,22 +175,33 @@ TEST_F(NotesTest, AStageWithoutABossPlaysOn) {
     TakeErrors(); // The chart conversion says that it can't time the boss's moves.
 }
 
-TEST_F(NotesTest, AnEmptyBossActionBringsTheBossOnWithoutAMove) {
-    Prepare(Notes(Ground, "0Z", {4000}));
-    NoteConfigData kind =
-        *std::ranges::find(NodeConfigReader::Instance().GetData(), "scene_05_01_0", &NoteConfigData::uid);
-    kind.ibms_id = "0Z";
-    kind.uid = "scene_05_0Z_0";
-    kind.boss_action = "";
-    NoteDataMananger::instance().noteDatas.push_back(kind);
-    stage().Enter(0);
-    AwaitBattle();
-    At(2400);
-    ASSERT_TRUE(Boss::Instance().go());
-    EXPECT_FALSE(Boss::Instance().go()->activeSelf());
-    At(3900);
-    EXPECT_TRUE(Boss::Instance().go()->activeSelf());
-    EXPECT_EQ(SpineActionController::CurrentAnimationName(BOSS_ACTOR), "");
+TEST_F(NotesTest, AnEmptyBossActionBringsTheBossOnWithoutAMoveAndAMissingOneLeavesHimOff) {
+    const struct {
+        const char* written;
+        bool bossComesOn;
+    } cases[] = {{R"("")", true}, {nullptr, false}};
+    for (const auto& [written, bossComesOn] : cases) {
+        SCOPED_TRACE(written ? written : "left out");
+        Prepare(Notes(Ground, "0Z", {4000}));
+        Json row;
+        Writer(row).Write(
+            *std::ranges::find(NodeConfigReader::Instance().GetData(), "scene_05_01_0", &NoteConfigData::uid));
+        row["ibms_id"] = "0Z";
+        row["uid"] = "scene_05_0Z_0";
+        row.erase("boss_action");
+        if (written)
+            row["boss_action"] = Json::parse(written);
+        NoteDataMananger::instance().noteDatas.push_back(Reader(row, "kind: ").Read<NoteConfigData>());
+        stage().Enter(0);
+        AwaitBattle();
+        At(2400);
+        ASSERT_TRUE(Boss::Instance().go());
+        EXPECT_FALSE(Boss::Instance().go()->activeSelf());
+        At(3900);
+        EXPECT_EQ(Boss::Instance().go()->activeSelf(), bossComesOn);
+        EXPECT_EQ(SpineActionController::CurrentAnimationName(BOSS_ACTOR), "");
+        StopGame();
+    }
 }
 
 TEST_F(NotesTest, ACharacterMissingFromTheTableStartsNoBattle) {

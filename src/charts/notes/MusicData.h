@@ -22,8 +22,8 @@ struct NoteConfigData {
     std::string prefab_name; ///< The note object's template.
     int type = 0;            ///< One of `GameGlobal::NODE_TYPE_…`.
     std::string effect;
-    std::string key_audio;   ///< "0" for none.
-    std::string boss_action; ///< "0" for none.
+    std::string key_audio;         ///< "0" for none.
+    std::string boss_action = "0"; ///< "0" for none, as is a kind that leaves it out; empty brings the boss on idle.
     /// Seconds. Each Great window lies beyond the Perfect window of its side.
     Decimal left_perfect_range;
     Decimal left_great_range;
