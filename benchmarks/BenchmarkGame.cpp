@@ -6,7 +6,8 @@
 
 namespace GameLogic {
 
-BenchmarkGame::BenchmarkGame() : Driver({.isStrict = true}, [](const std::string&) {}) {
+BenchmarkGame::BenchmarkGame(const std::filesystem::path& savesFolder)
+    : Driver({.game = {.savesFolder = savesFolder}, .isStrict = true}, [](const std::string&) {}) {
     Run("set Account/IsNew false");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 #include "driver/Driver.h"
 
@@ -13,7 +14,8 @@ public:
     static constexpr int LAST_SONG = 7;
     static constexpr int MASTER = 3;
 
-    BenchmarkGame();
+    /// `savesFolder` holds the preferences between two games; empty keeps them in memory for this one.
+    explicit BenchmarkGame(const std::filesystem::path& savesFolder = {});
 
     /// Runs driver commands, one to a line.
     void Play(std::string_view script);

@@ -1,5 +1,7 @@
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "BenchmarkGame.h"
 #include "battle/stage/StageBattleComponent.h"
@@ -11,7 +13,8 @@
 #include "runtime/audio/AudioManager.h"
 
 // Listens to what the mixer plays through a whole battle with two pauses, and finds where in the song each stretch
-// of it lies. The song should be where the battle clock says, and its seeks should not be heard.
+// of it lies. The song should be where the battle clock says, its seeks should not be heard, and nothing else should
+// be: the player has turned the effects off.
 
 namespace GameLogic {
 namespace {
@@ -23,6 +26,9 @@ constexpr int RATE = Mixer::SAMPLE_RATE;
 constexpr int STRETCH = 1024;
 /// How far from where the clock says a stretch is looked for.
 constexpr int SEARCH = RATE / 100;
+/// Decibels beside the song: the effects are off, and nothing else should play. An effect at a thousandth of full
+/// volume would come to about -50, and a silent mix leaves rounding at about -140.
+constexpr double MOST_HEARD_BESIDES_THE_SONG = -90;
 
 /// Mono, from -1 to 1.
 std::vector<float> Mono(std::span<const float> stereo) {
@@ -56,18 +62,32 @@ struct Match {
     int lag;    ///< Samples later in the song than the clock says.
     float gain; ///< The song's volume in the output.
     float step; ///< The largest jump from one sample to the next that the song at that volume does not explain.
+    float rest; ///< The mean square of what the song at that volume does not explain.
     bool isAfterPause = false;
 };
+
+/// A stretch of the output that the clock speaks for.
+struct Hearing {
+    std::optional<Match> match; ///< None when the song is not in it.
+    float rest;                 ///< What the song does not explain, as `Match::rest`: all of it when it is not there.
+};
+
+float MeanSquare(std::span<const float> values) {
+    double sum = 0;
+    for (const float value : values)
+        sum += value * value;
+    return static_cast<float>(sum / static_cast<double>(values.size()));
+}
 
 class Listener {
 public:
     Listener(std::span<const float> played, std::span<const float> song) : m_Played(played), m_Song(song) {}
 
-    /// Where the stretch from `start` lies, if it is there at all.
-    std::optional<Match> Find(std::int64_t start, double songPosition) const {
+    /// Where the stretch from `start` lies, if it is there at all. Nothing is said when the song's position is too
+    /// near either of its ends to be looked for.
+    std::optional<Hearing> Find(std::int64_t start, double songPosition) const {
         const auto expected = static_cast<std::int64_t>(std::llround(songPosition));
-        if (start + STRETCH > std::ssize(m_Played) || expected - SEARCH < 0 ||
-            expected + SEARCH + STRETCH > std::ssize(m_Song))
+        if (expected - SEARCH < 0 || expected + SEARCH + STRETCH > std::ssize(m_Song))
             return std::nullopt;
         const std::span<const float> heard = m_Played.subspan(start, STRETCH);
         double best = 0;
@@ -80,8 +100,9 @@ public:
             }
         }
         if (best < 0.9)
-            return std::nullopt;
-        return Residue(heard, m_Song.subspan(expected + bestLag, STRETCH), bestLag);
+            return Hearing{std::nullopt, MeanSquare(heard)};
+        const Match match = Residue(heard, m_Song.subspan(expected + bestLag, STRETCH), bestLag);
+        return Hearing{match, match.rest};
     }
 
 private:
@@ -105,13 +126,13 @@ private:
             songSong += song[i] * song[i];
         }
         const auto gain = static_cast<float>(heardSong / songSong);
+        std::vector<float> residues(heard.size());
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            residues[i] = heard[i] - gain * song[i];
         float step = 0;
-        for (std::size_t i = 1; i < heard.size(); ++i) {
-            const float residue = heard[i] - gain * song[i];
-            const float before = heard[i - 1] - gain * song[i - 1];
-            step = std::max(step, std::abs(residue - before));
-        }
-        return {lag, gain, step};
+        for (std::size_t i = 1; i < heard.size(); ++i)
+            step = std::max(step, std::abs(residues[i] - residues[i - 1]));
+        return {lag, gain, step, MeanSquare(residues)};
     }
 
     std::span<const float> m_Played;
@@ -131,14 +152,33 @@ float JumpOfABareSeek(std::span<const float> song, int samples, float gain) {
 struct Recording {
     std::vector<float> heard;
     std::vector<Reading> readings;
+    /// In samples of the output, from the first frame of a pause to the last.
+    std::vector<std::pair<std::int64_t, std::int64_t>> pauses;
     std::vector<float> song;
 };
 
+/// A folder of the benchmark's own, gone with it.
+struct SavesFolder {
+    SavesFolder() { std::filesystem::remove_all(path); }
+    ~SavesFolder() { std::filesystem::remove_all(path); }
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("vorlaine-song-benchmark-{}", getpid());
+};
+
+/// A player who has turned the effects off and the music down, and saved that, in an earlier game. The title hands
+/// the saved volumes to the mixer when the next game starts.
+void SaveQuietVolumes(const std::filesystem::path& savesFolder) {
+    BenchmarkGame game(savesFolder);
+    // Only the song is heard, and never loud enough for the limiter to turn it down.
+    game.Play("set GameConfig/EffectVolume 0\nset GameConfig/MusicVolume 80\nraise Game/Save\nwait 0.1");
+}
+
 /// A battle with two pauses and a stalled frame, played flawlessly to its end.
 Recording RecordABattle() {
-    BenchmarkGame game;
-    // Only the song is heard, and never loud enough for the limiter to turn it down.
-    game.Play("set GameConfig/EffectVolume 0\nset GameConfig/MusicVolume 80");
+    const SavesFolder savesFolder;
+    SaveQuietVolumes(savesFolder.path);
+    BenchmarkGame game(savesFolder.path);
     Recording recording;
     std::vector<float> played;
     const std::int64_t firstSample = Service<Mixer>().sampleClock();
@@ -147,15 +187,22 @@ Recording RecordABattle() {
     };
 
     bool hasPaused = false;
+    bool wasPaused = false;
     const StageBattleComponent& stage = StageBattleComponent::instance();
     FrameLoop::On(FramePhase::FrameEnd).Add([&] {
         const AudioSource& song = *AudioManager::instance().bgm();
+        const std::int64_t sample = Mixer::SampleAt(game.host().now()) - firstSample;
         hasPaused = hasPaused || stage.isPause();
+        if (stage.isPause()) {
+            if (!wasPaused)
+                recording.pauses.emplace_back(sample, sample);
+            recording.pauses.back().second = sample;
+        }
+        wasPaused = stage.isPause();
         if (!stage.isInGame || stage.isPause() || !song.isPlaying() || song.mute())
             return;
         const double seconds = stage.timeFromMusicStart() + MusicConfigReader::Instance().floatDelay - stage.offset();
-        recording.readings.push_back(
-            {Mixer::SampleAt(game.host().now()) - firstSample, seconds * song.clip()->frequency(), hasPaused});
+        recording.readings.push_back({sample, seconds * song.clip()->frequency(), hasPaused});
     });
     game.EnterBattle();
     game.Play(
@@ -169,27 +216,76 @@ Recording RecordABattle() {
     return recording;
 }
 
-/// Each stretch of the recording that the clock speaks for, found in the song.
-std::vector<Match> MatchStretches(const Recording& recording) {
+/// What was heard in the stretches of the recording that the clock speaks for, and in those of the pauses.
+struct Heard {
+    std::vector<Match> matches;
+    /// What the song does not explain in each stretch, as `Match::rest`, by its first sample. In a pause, once the
+    /// song has faded out, that is all that was heard; a stretch in which the song fades back in says nothing.
+    std::vector<std::pair<std::int64_t, float>> rests;
+};
+
+/// Samples of the output that the song takes to fade out or in as a pause begins or ends.
+constexpr int PAUSE_FADE = RATE / 20;
+
+bool IsInAPause(const Recording& recording, std::int64_t start) {
+    return std::ranges::any_of(recording.pauses, [start](const auto& pause) {
+        return start >= pause.first + PAUSE_FADE && start + STRETCH <= pause.second;
+    });
+}
+
+bool IsBackFromAPause(const Recording& recording, std::int64_t start) {
+    return std::ranges::any_of(recording.pauses, [start](const auto& pause) {
+        return start >= pause.second && start < pause.second + PAUSE_FADE;
+    });
+}
+
+/// Whether the clock was read all through the stretch from `start`, `readings[last]` being the last reading before
+/// it. It is read once a frame, and nothing is said of a stretch that a pause or a stall cuts into.
+bool IsSpokenFor(std::span<const Reading> readings, std::size_t last, std::int64_t start) {
+    if (readings.empty() || readings[last].played > start)
+        return false;
+    for (std::size_t i = last; readings[i].played < start + STRETCH; ++i) {
+        if (i + 1 == readings.size() || readings[i + 1].played - readings[i].played > RATE / 10)
+            return false;
+    }
+    return true;
+}
+
+Heard Listen(const Recording& recording) {
     const Listener listener(recording.heard, recording.song);
     const std::vector<Reading>& readings = recording.readings;
-    std::vector<Match> matches;
+    Heard heard;
     std::size_t reading = 0;
     for (std::int64_t start = 0; start + STRETCH < std::ssize(recording.heard); start += STRETCH) {
+        if (IsInAPause(recording, start)) {
+            heard.rests.emplace_back(start, MeanSquare(std::span(recording.heard).subspan(start, STRETCH)));
+            continue;
+        }
         while (reading + 1 < readings.size() && readings[reading + 1].played <= start)
             ++reading;
-        const Reading& at = readings[reading];
-        // The clock is read once a frame, and nothing is said of a stretch that a pause cuts short.
-        const bool isCut = reading + 1 < readings.size() && readings[reading + 1].played > start + RATE / 10;
-        if (at.played > start || isCut)
+        if (!IsSpokenFor(readings, reading, start))
             continue;
-        std::optional<Match> match = listener.Find(start, at.song + static_cast<double>(start - at.played));
-        if (match) {
-            match->isAfterPause = at.isAfterPause;
-            matches.push_back(*match);
+        const Reading& at = readings[reading];
+        const std::optional<Hearing> hearing = listener.Find(start, at.song + static_cast<double>(start - at.played));
+        if (!hearing)
+            continue;
+        if (!IsBackFromAPause(recording, start))
+            heard.rests.emplace_back(start, hearing->rest);
+        if (hearing->match) {
+            heard.matches.push_back(*hearing->match);
+            heard.matches.back().isAfterPause = at.isAfterPause;
         }
     }
-    return matches;
+    return heard;
+}
+
+/// Where the loudest sound that the song does not explain is, and how loud it is beside the song, in decibels.
+std::pair<std::int64_t, double> LoudestBesidesTheSong(const Heard& heard, std::span<const float> song, float gain) {
+    const double songPower = MeanSquare(song) * gain * gain;
+    const auto loudest = std::ranges::max_element(heard.rests, {}, &std::pair<std::int64_t, float>::second);
+    if (loudest == heard.rests.end())
+        return {0, -std::numeric_limits<double>::infinity()};
+    return {loudest->first, 10 * std::log10(loudest->second / songPower)};
 }
 
 float MedianGain(const std::vector<Match>& matches) {
@@ -205,7 +301,8 @@ void TheSongOnTheBattleClock(benchmark::State& state) {
         const Recording recording = RecordABattle();
         if (recording.song.empty())
             return state.SkipWithError("The song is not at the mixer's rate");
-        const std::vector<Match> matches = MatchStretches(recording);
+        const Heard heard = Listen(recording);
+        const std::vector<Match>& matches = heard.matches;
 
         // A stretch in which the song fades, as it does into and out of a pause, shows its fade as a residue.
         const float steadyGain = MedianGain(matches);
@@ -229,6 +326,16 @@ void TheSongOnTheBattleClock(benchmark::State& state) {
         state.counters["fading_stretches"] = fadingCount;
         state.counters["worst_unexplained_step"] = worstStep;
         state.counters["step_of_a_bare_5ms_seek"] = JumpOfABareSeek(recording.song, RATE / 200, steadyGain);
+
+        const auto [strayAt, strayDecibels] = LoudestBesidesTheSong(heard, recording.song, steadyGain);
+        state.counters["db_loudest_besides_the_song"] = strayDecibels;
+        if (strayDecibels > MOST_HEARD_BESIDES_THE_SONG) {
+            const std::string error = fmt::format(
+                "Something besides the song is heard {:.2f} s into the recording, at "
+                "{:.0f} dB",
+                static_cast<double>(strayAt) / RATE, strayDecibels);
+            return state.SkipWithError(error.c_str());
+        }
     }
 }
 

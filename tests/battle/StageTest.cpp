@@ -28,16 +28,20 @@ TEST_F(StageTest, TheSongStartsAfterOffsetAndLeadInAndResumesOnTheRightSample) {
     EXPECT_NEAR((Time::fixedTime() - startedAt) / 0.01, 53, 0.01);
     EXPECT_LT(song().time(), 0.01f);
 
-    At(2530);
-    host().RunFrame();
-    stage().Pause();
-    const int pausedAt = stage().realTimeTick();
-    Play("wait 3");
-    EXPECT_FALSE(song().isPlaying());
-    stage().Resume();
-    EXPECT_EQ(stage().realTimeTick(), pausedAt);
-    EXPECT_NEAR(song().timeSamples(), (pausedAt - 530) * 44.1, 1);
-    EXPECT_TRUE(song().isPlaying() && !song().mute());
+    // Both moments fall on frames. The song is 15 s of 661,500 samples, so with the offset and the lead-in they lie
+    // on halves of a sample: 87,979.5 and 90,184.5.
+    const std::pair<int, int> samplesByPause[] = {{2525, 87980}, {2575, 90184}};
+    for (const auto& [clock, sample] : samplesByPause) {
+        At(clock);
+        host().RunFrame();
+        stage().Pause();
+        Play("wait 3");
+        EXPECT_FALSE(song().isPlaying());
+        stage().Resume();
+        EXPECT_EQ(stage().realTimeTick(), clock);
+        EXPECT_EQ(song().timeSamples(), sample) << "halves go to the even sample";
+        EXPECT_TRUE(song().isPlaying() && !song().mute());
+    }
 }
 
 TEST_F(StageTest, APauseInTheLeadInHoldsTheSongBack) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "foundation/variables/VariableBehaviour.h"
 #include "runtime/audio/AudioManager.h"
 #include "runtime/events/EventManager.h"
 #include "support/BehaviourGameTest.h"
@@ -93,6 +94,25 @@ TEST_F(ActionsTest, ASliderRunsItsLapsAtAnEvenPace) {
         Play("wait 1");
         EXPECT_NEAR(The<Slider>().value(), expected, 0.03f);
     }
+}
+
+TEST_F(ActionsTest, ASliderRunsAnyNumberOfLapsAtTheCostOfAFew) {
+    // Two million laps in a second: thousands end in each frame, which shows one of those ends.
+    Stage(R"({"SetSliderValue": ".", "percent": 2000000.5, "duration": 1})", R"({"kind": "Slider"})");
+    int changes = 0;
+    The<Slider>().onValueChanged.Add([&](float) { ++changes; });
+    Fire();
+    Play("wait 0.5");
+    EXPECT_LE(changes, 3 * 36) << "at most the end of a lap and the next one's start, a frame";
+    Play("wait 0.6");
+    EXPECT_EQ(The<Slider>().value(), 0.5f);
+
+    // Laps without end show the goal at once, as far as the slider reaches.
+    Stage(R"({"SetSliderValue": ".", "percent": {"variable": "Goal"}, "duration": 1})", R"({"kind": "Slider"})",
+          R"({"name": "Goal", "components": [{"kind": "VariableBehaviour", "variable": 0.5}]})");
+    The<VariableBehaviour>("Goal").setResult(std::numeric_limits<float>::infinity());
+    Fire();
+    EXPECT_EQ(The<Slider>().value(), 1);
 }
 
 TEST_F(ActionsTest, ASliderEndsOnItsGoalWhereverItsCurveEnds) {

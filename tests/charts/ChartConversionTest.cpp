@@ -79,6 +79,9 @@ TEST_F(ChartConversionTest, GivesALongPressANodeEveryTenthAndOneAtItsEnd) {
     }
     EXPECT_THAT(nodes, ElementsAre(FieldsAre(2.1_dec, true, false), FieldsAre(2.2_dec, true, false),
                                    FieldsAre(2.25_dec, false, true)));
+
+    // Two thirds of a measure on, the end lies at 2.666667 s: its window opens on the nearest millisecond.
+    EXPECT_EQ(Convert(Parse("#00254:0F000F")).back().endIndex, 2667 - 130);
 }
 
 TEST_F(ChartConversionTest, OnlyTwoEnemiesMakeADouble) {

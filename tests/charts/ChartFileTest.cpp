@@ -39,6 +39,10 @@ TEST_F(ChartFileTest, TimesANoteByTheLinesAboveIt) {
         {"#BPM 120\n#00003:F0\n#00214:01", 2},
         {"#BPM 120\n#00913:01\n#00103:00F0\n#00302:0.5\n#02014:01", 21},
         {"#00214:01", 0},
+        // At 145.5 beats a minute a measure lasts 1.6494845 s, and each piece is rounded to the microsecond, halves to
+        // even.
+        {"#BPM 145.5\n#00014:0001", 0.824742_dec},
+        {"#BPM 145.5\n#00114:01", 1.649484_dec},
     };
     for (const auto& [text, seconds] : cases)
         EXPECT_EQ(Decimal::FromFloat(Parse(text)->notes.back().time), seconds) << text;

@@ -1,6 +1,7 @@
 #include "battle/stage/StageBattleComponent.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/data/Data.h"
 #include "foundation/data/DataManager.h"
@@ -66,6 +67,25 @@ TEST_F(RewardScreensTest, NoticesAppearInOrderAndArePaidOnceThoughThePanelIsReop
                 ElementsAre("<color=#FFCA5FFF>Roof Runner I</color>    Clear any chart"));
     ASSERT_EQ(Queue().messages()->count(), 1u);
     EXPECT_EQ(Queue().First(MessageManager::exp)->Get<int>("count"), 30 + 20 + 30);
+}
+
+TEST_F(RewardScreensTest, TheDoneButtonComesItsOwnGapAfterTheLastNotice) {
+    Queue().Send(MessageManager::task, "1-3-1");
+    Queue().Send(MessageManager::achievement, "1-1");
+    Queue().Send(MessageManager::unlockRole);
+    PnlMessage& panel = The<PnlMessage>();
+    panel.gap = 0.5f;
+    panel.closeGap = 1;
+    panel.gameObject().SetActive(true);
+    const auto look = [&](std::string seconds) {
+        Play("wait " + seconds);
+        return fmt::format("{} {}", panel.layout->gameObject().children().size(),
+                           panel.btnDone->gameObject().activeSelf());
+    };
+    EXPECT_EQ(look("0.9"), "2 false");
+    EXPECT_EQ(look("0.2"), "3 false");
+    EXPECT_EQ(look("0.8"), "3 false");
+    EXPECT_EQ(look("0.2"), "3 true");
 }
 
 TEST_F(RewardScreensTest, NoticesWithoutATextStillLeadToTheDoneButton) {

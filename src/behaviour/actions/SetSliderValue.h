@@ -7,7 +7,8 @@
 namespace QuilloTools::Actions {
 
 /// Sets or moves a slider or, on an object without one, an image's fill. With a duration, a value above 1 fills it
-/// once for each whole unit and ends on the remainder, as an experience bar does.
+/// once for each whole unit and ends on the remainder, as an experience bar does. The laps cost the same however many
+/// there are; when several end within one frame, the gauge shows the end of one.
 class SetSliderValue : public Action {
 public:
     static void Describe(TypeBuilder<SetSliderValue>& type);
@@ -22,6 +23,9 @@ public:
 private:
     template <class Gauge>
     void Move(const Handle<Gauge>& gauge, float (Gauge::*get)() const, void (Gauge::*set)(float));
+    template <class Gauge>
+    static Tween LapsAfterTheFirst(const Handle<Gauge>& gauge, float (Gauge::*get)() const, void (Gauge::*set)(float),
+                                   double count, float lapSeconds);
 
     Target m_Object;
     Ref<IVariable> m_Percent;

@@ -21,7 +21,7 @@ void KillState(TweenState& state) {
 }
 
 void AddStep(TweenState& sequence, TweenState::Step step) {
-    if (sequence.apply)
+    if (!sequence.isSequence())
         throw InvalidCastError("Only a sequence can be appended to");
     step.start = sequence.duration;
     if (step.tween)
@@ -51,6 +51,14 @@ Tween Tween::Run(Handle<Object> target, float duration, std::function<void(float
     state->ease = Ease::OutQuad;
     state->apply = std::move(apply);
     state->begin = std::move(begin);
+    Service<TweenRunner>().Add(state, UpdateType::Frame);
+    return Tween(state).SetTarget(std::move(target));
+}
+
+Tween Tween::Track(Handle<Object> target, double duration, std::function<void(double)> apply) {
+    const auto state = std::make_shared<TweenState>();
+    state->duration = std::max(duration, 0.0);
+    state->track = std::move(apply);
     Service<TweenRunner>().Add(state, UpdateType::Frame);
     return Tween(state).SetTarget(std::move(target));
 }
@@ -128,7 +136,7 @@ Tween Tween::SetDelay(float seconds) const {
 
 Tween Tween::SetLoops(int count, LoopType type) const {
     return IfAlive([&](TweenState& state) {
-        if (!state.apply)
+        if (state.isSequence())
             throw InvalidCastError("A sequence cannot loop");
         state.loops = count < 0 ? FOREVER : std::max(count, 1);
         state.loopType = type;
@@ -172,7 +180,7 @@ void Tween::PlayForward() const {
 
 void Tween::PlayBackwards() const {
     IfAlive([](TweenState& state) {
-        if (!state.apply)
+        if (state.isSequence())
             throw InvalidCastError("A sequence cannot play backwards");
         state.backwards = true;
         state.complete = false;

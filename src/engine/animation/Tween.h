@@ -35,12 +35,19 @@ public:
     using Callback = std::function<void()>;
 
     static constexpr int FOREVER = -1;
+    /// Seconds: a tween this near its end has ended. A hundred steps of 0.01f add up to a hair under 1, and must still
+    /// end a tween of 1 s.
+    static constexpr double TOLERANCE = 1e-5;
 
     Tween() = default;
 
     /// Calls `apply` with the eased progress, from 0 to 1. `begin` runs just before, each time the tween starts.
     /// `target` may be empty. The ease is OutQuad until another is set.
     static Tween Run(Handle<Object> target, float duration, std::function<void(float)> apply, Callback begin = {});
+
+    /// Calls `apply` with the seconds into each pass, from 0 to `duration`, at a double's precision and without an
+    /// ease: for a caller that works out its values itself, as a gauge running a great many laps does.
+    static Tween Track(Handle<Object> target, double duration, std::function<void(double)> apply);
 
     /// Moves a float, vector or colour to `end`. The start is read when the tween starts (after its delay), and
     /// read again after Restart. `get` and `set` are member functions of the target, or lambdas.

@@ -10,9 +10,6 @@
 namespace Engine {
 namespace {
 
-/// Seconds. A hundred steps of 0.01f add up to a hair under 1, and must still end a tween of 1 s.
-constexpr double TOLERANCE = 1e-5;
-
 /// Takes a copy, since a callback may replace itself.
 void Notify(Tween::Callback callback) {
     if (callback)
@@ -35,17 +32,17 @@ void TweenState::Advance(float deltaTime) {
 }
 
 void TweenState::Seek(double time) {
-    const bool atEnd = !backwards && time + TOLERANCE >= totalDuration();
+    const bool atEnd = !backwards && time + Tween::TOLERANCE >= totalDuration();
     m_Position = atEnd ? totalDuration() : time;
     complete = false;
     if (m_Position < delay)
         return;
 
     const unsigned run = m_Run;
-    if (apply)
-        ShowValue(m_Position - delay);
-    else
+    if (isSequence())
         RunSteps(m_Position - delay);
+    else
+        ShowValue(m_Position - delay);
     const auto isUndisturbed = [&] { return isAlive() && run == m_Run && !complete; };
     if (isUndisturbed())
         Notify(onUpdate);
@@ -67,7 +64,7 @@ float TweenState::Eased(double progress) const {
 }
 
 void TweenState::ShowValue(double time) {
-    const bool atEnd = time + TOLERANCE >= duration * loops && loops != Tween::FOREVER;
+    const bool atEnd = time + Tween::TOLERANCE >= duration * loops && loops != Tween::FOREVER;
     const double passes = atEnd || duration <= 0 ? std::max(loops, 1) : time / duration;
     const double pass = atEnd || duration <= 0 ? passes - 1 : std::floor(passes);
     const bool isReturning = loopType == LoopType::Yoyo && std::fmod(pass, 2) == 1;
@@ -79,8 +76,15 @@ void TweenState::ShowValue(double time) {
     killed |= !Guarded("Tween", [&] {
         if (!std::exchange(m_HasBegun, true) && begin)
             begin();
-        apply(progress);
+        Show(progress, atEnd ? duration : time - pass * duration);
     });
+}
+
+void TweenState::Show(float progress, double seconds) {
+    if (track)
+        track(seconds);
+    else
+        apply(progress);
 }
 
 void TweenState::RunSteps(double time) {
@@ -88,7 +92,8 @@ void TweenState::RunSteps(double time) {
         time = duration * Eased(time / duration);
 
     const unsigned run = m_Run;
-    while (m_NextStep < steps.size() && steps[m_NextStep].start <= time + TOLERANCE && isAlive() && run == m_Run) {
+    while (m_NextStep < steps.size() && steps[m_NextStep].start <= time + Tween::TOLERANCE && isAlive() &&
+           run == m_Run) {
         const size_t index = m_NextStep;
         const auto tween = steps[index].tween;
         if (!tween || !tween->isAlive() || tween->complete) {
@@ -119,8 +124,8 @@ void TweenState::Rewind() {
     const bool hadBegun = m_HasBegun;
     Reset();
     m_HasBegun = hadBegun;
-    if (apply && hadBegun)
-        killed |= !Guarded("Tween", [&] { apply(Eased(0)); });
+    if (!isSequence() && hadBegun)
+        killed |= !Guarded("Tween", [&] { Show(Eased(0), 0); });
 }
 
 TweenRunner::TweenRunner() {

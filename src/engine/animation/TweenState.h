@@ -25,6 +25,7 @@ public:
     /// Delay and all passes; infinite for an endless tween.
     double totalDuration() const;
     bool isAlive() const { return !killed && !target.isExpired(); }
+    bool isSequence() const { return !apply && !track; }
 
     double duration = 0;
     double delay = 0;
@@ -37,7 +38,8 @@ public:
     Handle<Object> target;
 
     Tween::Callback begin;
-    std::function<void(float)> apply; ///< Empty for a sequence.
+    std::function<void(float)> apply;  ///< Empty for a sequence.
+    std::function<void(double)> track; ///< In place of `apply`, given the seconds into the pass.
     std::vector<Step> steps;
     Tween::Callback onUpdate;
     Tween::Callback onComplete;
@@ -51,6 +53,7 @@ public:
 private:
     float Eased(double progress) const;
     void ShowValue(double time);
+    void Show(float progress, double seconds);
     void RunSteps(double time);
     void Finish();
 
