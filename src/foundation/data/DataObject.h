@@ -28,7 +28,8 @@ public:
     void Reset() { m_Fields = m_OriginField; }
 
     Bytes ToBytes() const;
-    /// Applies all of the bytes, or throws ContentError and applies nothing.
+    /// Applies the saved fields, or throws ContentError and applies nothing when the bytes are damaged. A saved value
+    /// that can't be read as its default's type is logged and leaves that one field at its default.
     void LoadFromBytes(std::span<const uint8_t> bytes);
 
     bool isSync = false;
