@@ -82,7 +82,14 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         std::string_view expected;
         bool isWarned;
     } cases[] = {
+        {"Account/SelectedRoleIndex", Result(42), "0", true},
+        {"Account/SelectedRoleIndex", Result(-1), "0", true},
         {"Account/SelectedRoleIndex", Holder("Values::String", "two"), "0", true},
+        {"Account/SelectedElfinIndex", Result(42), "-1", true},
+        {"Account/SelectedElfinIndex", Result(3), "3", false},
+        {"Account/SelectedAlbumIndex", Result(-3), "0", true},
+        {"Account/SelectedMusicIndex", Result(42), "0", true},
+        {"Account/SelectedDifficulty", Result(9), "1", true},
         {"GameConfig/Offset", Result("abc"), "0", true},
         {"GameConfig/Offset", Holder("Values::String", "abc"), "0", true},
         {"GameConfig/Offset", Result(12.5), "12.5", false},
