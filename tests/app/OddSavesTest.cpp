@@ -96,6 +96,7 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"GameConfig/Offset", Holder("Values::Integer", 30), "30", false},
         {"Account/Exp", Holder("Values::Float", 150.5), "150", false},
         {"Account/Messages", Holder("Values::String", "none"), "[]", true},
+        {"Account/UnlockAlbums", Result({{"kind", "TextList"}, {"items", {"first"}}}), "[0]", true},
         {"Account/Items", RenameTheFirstTemplate("Itex"),
          R"([{"type": "loading", "index": 0, "count": 2, "new": false, "lockNew": false, "chipAmount": 2,)"
          R"( "rarity": null, "isUnlock": true, "isSkin": false}])",
@@ -106,7 +107,7 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         WriteSaves(path, edit);
         TakeOutput();
         StartGame();
-        EXPECT_NO_THROW(Play(fmt::format("expect {} {}", path, expected)));
+        EXPECT_NO_THROW(Play(fmt::format("wait 0.1\nexpect {} {}", path, expected)));
         const std::vector<std::string> warnings = TakeWarnings();
         if (isWarned)
             EXPECT_THAT(warnings, ElementsAre(HasSubstr(path)));

@@ -195,4 +195,14 @@ void DataManager::GetFileNames(std::vector<std::string>* list) const {
         Log::Error("List can't be null");
 }
 
+void PlayerData::RestoreDefault(std::string_view path, std::string_view reason) {
+    Log::Warning("The saved \"{0}\" {1}, so its default is used", path, reason);
+    const auto [name, key] = SplitPath(path);
+    const Ref<SingletonDataObject> data = DataManager::instance().Item(name);
+    if (!data)
+        return;
+    const Ref<IVariable> fallback = data->Default(key);
+    data->SetItem(key, fallback ? DeepCopy(fallback) : Constance::Of({}));
+}
+
 } // namespace QuilloTools

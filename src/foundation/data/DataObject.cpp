@@ -61,6 +61,11 @@ void SingletonDataObject::Load() {
     });
 }
 
+Ref<IVariable> SingletonDataObject::Default(std::string_view key) const {
+    const Ref<IVariable>* field = m_OriginField.Find(key);
+    return field ? *field : nullptr;
+}
+
 void SingletonDataObject::Save() const {
     if (m_IsSaved)
         ConfigManager::instance().SaveObject(name(), ToBytes());

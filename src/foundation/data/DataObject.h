@@ -26,6 +26,8 @@ public:
     void Save() const;
     /// Goes back to the defaults as they were at the last `Load`.
     void Reset() { m_Fields = m_OriginField; }
+    /// The field as the asset gave it, before the saved values were applied; none for one that the asset lacks.
+    Ref<IVariable> Default(std::string_view key) const;
 
     Bytes ToBytes() const;
     /// Applies the saved fields, or throws ContentError and applies nothing when the bytes are damaged. A saved value
