@@ -19,6 +19,7 @@
 #include "engine/ui/AlertDialog.h"
 #include "foundation/FoundationTypes.h"
 #include "progress/ProgressTypes.h"
+#include "progress/SavedSelection.h"
 #include "runtime/MainManager.h"
 #include "runtime/RuntimeSeams.h"
 #include "runtime/RuntimeTypes.h"
@@ -114,6 +115,7 @@ void Game::JoinLayers() {
     Service<BattleSeams>().progress = MakeProgressSeams();
     GeneralLocalization::JoinLocalization();
     Service<RuntimeSeams>().initGraphics = [] { Service<GraphicSettings>().Init(IsBattlePaused); };
+    Service<RuntimeSeams>().checkSelection = KeepSelectionOffered;
     AlertDialog::PresentAlerts();
 }
 

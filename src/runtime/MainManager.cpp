@@ -81,6 +81,7 @@ void MainManager::Init() {
     root->KeepAcrossScenes();
 
     DataManager::instance();
+    Service<RuntimeSeams>().checkSelection();
     UIManager::instance();
     Application& application = Service<Application>();
     application.setTargetFrameRate(TARGET_FRAME_RATE);

@@ -20,6 +20,8 @@ struct RuntimeSeams {
 
     /// The start-up step that applies the graphics settings.
     std::function<void()> initGraphics = [] {};
+    /// The start-up step, right after the saves are read, that replaces the saved choices which the content lacks.
+    std::function<void()> checkSelection = [] {};
 };
 
 } // namespace QuilloTools

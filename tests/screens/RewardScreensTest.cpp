@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "battle/stage/StageBattleComponent.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -109,6 +111,23 @@ TEST_F(RewardScreensTest, ACrystalsSurplusCountsTowardsTheNextPiece) {
     crystals.expRate = 1;
     Queue().Send(MessageManager::exp, 3);
     Play("raise Battle/OnReward\nuntil event UI/OnExpAdded\nexpect Account/Exp 13");
+}
+
+TEST_F(RewardScreensTest, APieceLargerThanTheCrystalsHoldIsPaidInFullALevelAtATime) {
+    // The game's own pieces end at a level, but a saved one may hold more than the particle system has room for.
+    PlayerData::GetList("Account/Messages")->items.push_back(Datas::Data::Of({{"type", "exp"}, {"count", 250}}));
+    std::vector<int> payments;
+    EventManager::instance().onInvoked.Add([&](std::string_view name, const EventArgs&) {
+        if (name == "UI/OnExpAdded")
+            payments.push_back(PlayerData::Get<int>("Account/Exp"));
+    });
+    Play("raise Battle/OnReward\nuntil event UI/EnableTouch\nexpect Account/Exp 250");
+    EXPECT_FALSE(Queue().First(MessageManager::exp));
+    EXPECT_EQ(Raised("UI/OnLevelUp"), 2);
+    ASSERT_FALSE(payments.empty());
+    std::adjacent_difference(payments.begin(), payments.end(), payments.begin());
+    EXPECT_LT(std::ranges::max(payments), MessageManager::maxExp) << "no payment leaps a level";
+    StopGame();
 }
 
 TEST_F(RewardScreensTest, TheRatingIsMarkedAsOfferedOnlyWhenItsPromptFollows) {

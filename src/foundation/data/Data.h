@@ -19,6 +19,9 @@ public:
     /// The template is the data object named `uid`, unless one is given. An unknown name throws MissingKeyError.
     explicit Data(std::string uid, const Ref<IData>& templateData = nullptr);
 
+    /// The template's name; empty for a record without one.
+    const std::string& uid() const { return m_Uid; }
+
     Fields& fields() override;
     /// Takes the literal entries as the record's own. A view over the template that is built already stays as it is.
     void setFields(const Fields& fields);

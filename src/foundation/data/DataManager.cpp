@@ -1,10 +1,12 @@
 #include "foundation/data/DataManager.h"
 
 #include "engine/core/Log.h"
+#include "foundation/data/Data.h"
 #include "foundation/pools/ListPool.h"
 #include "foundation/utils/LinqUtils.h"
 #include "foundation/utils/StringCommons.h"
 #include "foundation/utils/StringUtils.h"
+#include "foundation/variables/Constance.h"
 #include "runtime/assets/AssetBundleManager.h"
 #include "runtime/config/ConfigManager.h"
 
@@ -25,6 +27,39 @@ void LogNotFound(std::string_view name) {
     Log::Info("Data with uid {0} not found!", name);
 }
 
+void DropRecordsWithoutTemplate(Fields& fields, const std::string& where, const OrderedMap<Ref<IData>>& datas);
+
+/// Drops the elements that are records of a template which the store lacks, since every reading of them would fail;
+/// and looks into the records that stay.
+template <class Element>
+void DropFromList(List<Element>& list, const std::string& where, const OrderedMap<Ref<IData>>& datas) {
+    std::erase_if(list.items, [&](const Element& element) {
+        const Ref<Datas::Data> record = element.template As<Datas::Data>();
+        const bool isOrphan = record && !record->uid().empty() && !datas.Contains(record->uid());
+        if (isOrphan)
+            Log::Warning("The saved \"{0}\" holds a record of \"{1}\", which the game lacks, so it is dropped", where,
+                         record->uid());
+        return isOrphan;
+    });
+    for (const Element& element : list.items) {
+        if (const Ref<IData> record = element.template As<IData>())
+            DropRecordsWithoutTemplate(record->fields(), where, datas);
+    }
+}
+
+void DropRecordsWithoutTemplate(Fields& fields, const std::string& where, const OrderedMap<Ref<IData>>& datas) {
+    for (const auto& [key, variable] : fields) {
+        if (!variable.As<Constance>())
+            continue;
+        const Value value = variable->result();
+        const std::string path = where + DataManager::splitChar + key;
+        if (const Ref<HolderList> holders = value.AsRef<HolderList>())
+            DropFromList(*holders, path, datas);
+        else if (const Ref<RecordList> records = value.AsRef<RecordList>())
+            DropFromList(*records, path, datas);
+    }
+}
+
 } // namespace
 
 void DataManager::Init() {
@@ -42,6 +77,9 @@ void DataManager::Load() {
             singleton->Load();
         m_Datas[data->name()] = data;
     }
+    // Only now are all of the templates known.
+    for (const Ref<SingletonDataObject>& data : Singletons())
+        DropRecordsWithoutTemplate(data->fields(), data->name(), m_Datas);
 }
 
 void DataManager::VersionCheckUp() {
@@ -155,6 +193,16 @@ void DataManager::GetFileNames(std::vector<std::string>* list) const {
         *list = LinqUtils::Select(Singletons(), &Asset::name);
     else
         Log::Error("List can't be null");
+}
+
+void PlayerData::RestoreDefault(std::string_view path, std::string_view reason) {
+    Log::Warning("The saved \"{0}\" {1}, so its default is used", path, reason);
+    const auto [name, key] = SplitPath(path);
+    const Ref<SingletonDataObject> data = DataManager::instance().Item(name);
+    if (!data)
+        return;
+    const Ref<IVariable> fallback = data->Default(key);
+    data->SetItem(key, fallback ? DeepCopy(fallback) : Constance::Of({}));
 }
 
 } // namespace QuilloTools

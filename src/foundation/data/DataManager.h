@@ -70,9 +70,16 @@ void Set(std::string_view path, const T& value) {
     VariableUtils::SetResult(DataManager::instance().GetVariable(path), value);
 }
 
-/// The field's own list, of records unless said otherwise: editing its `items` edits the player data.
+/// Gives a field that the save left unreadable a copy of its default, with a warning.
+void RestoreDefault(std::string_view path, std::string_view reason);
+
+/// The field's own list, of records unless said otherwise: editing its `items` edits the player data. A list of other
+/// elements, which only a damaged or edited save can hold, gives way to the field's default.
 template <class Element = Ref<IData>>
 Ref<List<Element>> GetList(std::string_view path) {
+    if (const Ref<List<Element>> list = Get<Ref<List<Element>>>(path))
+        return list;
+    RestoreDefault(path, "holds a list of what the game doesn't keep there");
     return Get<Ref<List<Element>>>(path);
 }
 

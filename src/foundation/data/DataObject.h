@@ -26,9 +26,12 @@ public:
     void Save() const;
     /// Goes back to the defaults as they were at the last `Load`.
     void Reset() { m_Fields = m_OriginField; }
+    /// The field as the asset gave it, before the saved values were applied; none for one that the asset lacks.
+    Ref<IVariable> Default(std::string_view key) const;
 
     Bytes ToBytes() const;
-    /// Applies all of the bytes, or throws ContentError and applies nothing.
+    /// Applies the saved fields, or throws ContentError and applies nothing when the bytes are damaged. A saved value
+    /// that can't be read as its default's type is logged and leaves that one field at its default.
     void LoadFromBytes(std::span<const uint8_t> bytes);
 
     bool isSync = false;

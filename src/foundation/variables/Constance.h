@@ -18,6 +18,9 @@ public:
     Value result() override;
     void setResult(const Value& value) override;
 
+    /// Decides which values the literal takes.
+    const Ref<IValue>& holder() const { return m_Value; }
+
 private:
     Ref<IValue> m_Value;
 };

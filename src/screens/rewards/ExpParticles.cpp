@@ -57,7 +57,10 @@ void ExpParticles::OnEnabled() {
         gameObject().SetActive(false);
         return;
     }
-    m_System->SetBurstCount(0, CeilToInt(static_cast<float>(count) / expRate));
+    // The game's own pieces fit into one burst, but a saved one may be larger.
+    const int room = m_System->maxParticles();
+    m_Carry = room > 0 ? std::max(expRate, static_cast<float>(count) / static_cast<float>(room)) : expRate;
+    m_System->SetBurstCount(0, CeilToInt(static_cast<float>(count) / m_Carry));
     m_Message = piece;
     EventManager::instance().Invoke("UI/DisableTouch");
 }
@@ -66,11 +69,13 @@ void ExpParticles::LateUpdate() {
     const int before = std::exchange(m_Num, m_System->particleCount());
     if (before <= m_Num || !m_Message)
         return;
-    m_Sum += static_cast<float>(before - m_Num) * expRate;
-    if (m_Sum < 1)
+    m_Sum += static_cast<float>(before - m_Num) * m_Carry;
+    const int left = m_Message->Get<int>("count");
+    // The last particle brings whatever the shares have left over, so that the piece is always paid in full.
+    const int amount = m_Num == 0 ? left : std::min(FloorToInt(m_Sum), left);
+    if (amount < 1)
         return;
-    const int amount = std::min(FloorToInt(m_Sum), m_Message->Get<int>("count"));
-    m_Sum -= static_cast<float>(amount);
+    m_Sum = std::max(m_Sum - static_cast<float>(amount), 0.0f);
     Pay(amount);
     EventManager::instance().Invoke("UI/OnExpAdded");
     AudioManager::instance().PlayOneShot("sfx_crystal");

@@ -18,7 +18,8 @@ class ExpParticles : public Component {
 public:
     static void Describe(TypeBuilder<ExpParticles>& type);
 
-    /// The experience that one particle carries. The system must have room for a whole level's particles.
+    /// The experience that one particle carries, unless the piece needs more particles than the system has room for:
+    /// then each carries an equal share of it.
     float expRate = 1;
     /// The bar's fill, which slides right by its own width over one level. The scene places it at no progress.
     Handle<RectTransform> target;
@@ -38,6 +39,8 @@ private:
     Handle<ParticleSystem> m_System;
     /// The piece that is being paid; while there is one, touch is locked.
     Ref<IData> m_Message;
+    /// The experience that each particle of this piece carries.
+    float m_Carry = 1;
     /// The particles that were alive a frame ago.
     int m_Num = 0;
     /// Experience that has arrived and is not paid yet. A surplus counts towards the next piece.

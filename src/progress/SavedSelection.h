@@ -1,0 +1,9 @@
+#pragma once
+
+namespace GameLogic {
+
+/// Puts each saved choice of "Account" that the content doesn't offer (a courier, an elfin, an album, a song or a
+/// difficulty that is not there) back to one that the player has, with a warning for each. Run once the saves are read.
+void KeepSelectionOffered();
+
+} // namespace GameLogic
