@@ -114,6 +114,7 @@ TEST_F(VariablesTest, FormulasSearchListsOfRecords) {
         {"Random(b)", nullptr},
         {"Random(1, 2)", 1.0f},
         {"Random(1, 2.0)", nullptr},
+        {"Random(1.0, 1.0) + Random(Float(2), 2.0)", 3.0f},
         {"1 +", nullptr},
         {"", nullptr},
     };
