@@ -96,8 +96,19 @@ Value CallWith(const Function& function, [[maybe_unused]] std::span<const Value>
     }
 }
 
+/// What a property and a method need of a function besides the `Invoke` of `Calls`.
+template <class Calls, class... Args>
+struct CallAccess {
+    static Value Get(Object* owner, const ErasedMember& member) { return Calls::Invoke(owner, member, {}); }
+    static void Set(Object* owner, const ErasedMember& member, const Value& value) {
+        Calls::Invoke(owner, member, {&value, 1});
+    }
+
+    static std::vector<ParameterFit> Parameters() { return {&Fits<Stored<Args>>...}; }
+};
+
 template <class T, class Pointer, class Result, class... Args>
-struct Call {
+struct Call : CallAccess<Call<T, Pointer, Result, Args...>, Args...> {
     static Value Invoke(Object* owner, const ErasedMember& member, std::span<const Value> arguments) {
         T& self = OwnerAs<T>(owner);
         const auto function = member.As<Pointer>();
@@ -105,29 +116,17 @@ struct Call {
         return CallWith<Result, Args...>(call, arguments, std::index_sequence_for<Args...>{});
     }
 
-    static Value Get(Object* owner, const ErasedMember& member) { return Invoke(owner, member, {}); }
-    static void Set(Object* owner, const ErasedMember& member, const Value& value) {
-        Invoke(owner, member, {&value, 1});
-    }
-
-    static std::vector<ParameterFit> Parameters() { return {&Fits<Stored<Args>>...}; }
     static constexpr bool isStatic = false;
 };
 
 /// A function of the class, which is called without an object.
 template <class Result, class... Args>
-struct StaticCall {
+struct StaticCall : CallAccess<StaticCall<Result, Args...>, Args...> {
     static Value Invoke(Object*, const ErasedMember& member, std::span<const Value> arguments) {
         const auto function = member.As<Result (*)(Args...)>();
         return CallWith<Result, Args...>(function, arguments, std::index_sequence_for<Args...>{});
     }
 
-    static Value Get(Object* owner, const ErasedMember& member) { return Invoke(owner, member, {}); }
-    static void Set(Object* owner, const ErasedMember& member, const Value& value) {
-        Invoke(owner, member, {&value, 1});
-    }
-
-    static std::vector<ParameterFit> Parameters() { return {&Fits<Stored<Args>>...}; }
     static constexpr bool isStatic = true;
 };
 
