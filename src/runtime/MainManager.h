@@ -18,7 +18,8 @@ public:
     Signal<DateTime> onTimeChanged;
     Signal<> onApplicationQuit;
 
-    /// Widens the camera on a narrow screen and activates the "Resolution" option for the screen's shape.
+    /// Widens the camera to the canvas's reference shape on a screen too narrow to show the reference width at the
+    /// camera's height, and activates the "Resolution" option for the screen's shape.
     void ScreenAdapte();
 
 protected:

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/layout/CanvasScaler.h"
 #include "runtime/MainManager.h"
@@ -53,14 +54,17 @@ void MainManager::ScreenAdapte() {
     if (!canvas)
         return;
 
-    // The camera does the widening itself, so that it still holds when the window is resized.
-    const Vec2 reference = canvas->gameObject().GetComponent<CanvasScaler>()->referenceResolution();
+    const Vec2 reference = canvas->gameObject().GetComponent<CanvasScaler>()->referenceResolution() / PIXELS_PER_UNIT;
+    const Vec2 screen = Service<Screen>().size();
+    const float aspect = screen.x / screen.y;
     const Handle<Camera> camera = Camera::main();
-    camera->setMinAspect(std::max(camera->minAspect(), reference.x / reference.y));
+    if (camera && aspect < reference.x / reference.y && reference.x > aspect * 2 * camera->orthographicSize()) {
+        // The camera widens itself, so that the width still holds when the window is narrowed further.
+        camera->setMinAspect(std::max(camera->minAspect(), reference.x / reference.y));
+    }
 
     constexpr float WIDEST_SQUARE_SCREEN = 1.3333334f;
-    const Vec2 screen = Service<Screen>().size();
-    Service<RuntimeSeams>().activeOption("Resolution", screen.x / screen.y <= WIDEST_SQUARE_SCREEN ? "4:3" : "Others");
+    Service<RuntimeSeams>().activeOption("Resolution", aspect <= WIDEST_SQUARE_SCREEN ? "4:3" : "Others");
 }
 
 void MainManager::AnimatorsInit() {

@@ -1,6 +1,7 @@
 #include "foundation/variables/Variables.h"
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/graphics/Sprite.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/data/Data.h"
@@ -114,6 +115,7 @@ TEST_F(VariablesTest, FormulasSearchListsOfRecords) {
         {"Random(b)", nullptr},
         {"Random(1, 2)", 1.0f},
         {"Random(1, 2.0)", nullptr},
+        {"Random(1.0, 1.0) + Random(Float(2), 2.0)", 3.0f},
         {"1 +", nullptr},
         {"", nullptr},
     };
@@ -156,6 +158,49 @@ TEST_F(VariablesTest, ACloneHasVariablesOfItsOwnThatPointInsideIt) {
     EXPECT_EQ(read(original, "Link"), Value(1));
     EXPECT_EQ(read(copy, "Self").object(), &copy->Find("Self")->transform());
     EXPECT_EQ(read(copy, "Getter"), Value(true));
+}
+
+/// A component with overloads and with members of its class.
+class Lamp : public Component {
+public:
+    static void Describe(TypeBuilder<Lamp>& type) {
+        type.Method("Light", &Lamp::LightIn);
+        type.Method("Light", &Lamp::LightAt);
+        type.Method("Light", &Lamp::LightFrom);
+        type.Method("Twice", &Lamp::Twice);
+        type.Property("maker", &Lamp::maker);
+    }
+
+    std::string LightIn(const std::string& colour) { return "in " + colour; }
+    std::string LightAt(int level) { return "at " + std::to_string(level); }
+    std::string LightFrom(const Handle<Lamp>& other) { return other ? "from a lamp" : "from nothing"; }
+    static int Twice(int number) { return 2 * number; }
+    static std::string maker() { return "Wick & Tallow"; }
+};
+
+TEST_F(VariablesTest, AScriptPicksAMethodByTheKindsOfItsArgumentsAndNeedsNoObjectForAMemberOfTheClass) {
+    Register<Lamp, Component>("Lamp");
+    const auto run = [&](const std::string& steps) {
+        const Handle<GameObject> lamp = Spawn(R"({"components": [{"kind": "Lamp"}], "children": [{"name": "Wick",
+            "components": [{"kind": "VariableBehaviour", "variable": {"script": "..", "steps": [)" +
+                                              steps + "]}}]}]}");
+        return lamp->GetChild(0)->GetComponent<VariableBehaviour>()->result();
+    };
+    const std::pair<const char*, Value> cases[] = {
+        {R"({"type": "Lamp", "member": "Light", "params": ["red"]})", "in red"},
+        {R"({"type": "Lamp", "member": "Light", "params": [3]})", "at 3"},
+        {R"({"type": "Lamp", "member": "Light", "params": [{"object": "..:Lamp"}]})", "from a lamp"},
+        {R"({"type": "Lamp", "member": "Light", "params": [null]})", "from nothing"},
+        {R"({"type": "Lamp", "member": "Light", "params": [true]})", nullptr},
+        {R"({"type": "GameObject", "member": "GetChild", "params": [0]}, {"type": "Lamp", "member": "maker"})",
+         "Wick & Tallow"},
+        {R"({"type": "GameObject", "member": "activeSelf"}, {"type": "Lamp", "member": "Twice", "params": [4]})", 8},
+    };
+    for (const auto& [steps, expected] : cases)
+        EXPECT_EQ(run(steps), expected) << steps;
+    EXPECT_THROW(
+        run(R"({"type": "GameObject", "member": "activeSelf"}, {"type": "Lamp", "member": "Light", "params": [1]})"),
+        NullReferenceError);
 }
 
 TEST_F(VariablesTest, ReadsTaggedLiteralsAndSharesAssetsBetweenCopies) {

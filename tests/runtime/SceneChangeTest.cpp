@@ -166,6 +166,26 @@ TEST_F(SceneChangeTest, PanelsAreCollectedAndTheViewIsFittedAtEachChange) {
     EXPECT_FALSE(panels["Back"]);
 }
 
+// The canvas's 1280 x 720 is 12.8 x 7.2 units: a camera 8 units high shows all 12.8 down to an aspect of 1.6.
+TEST_F(SceneChangeTest, TheCameraIsWidenedOnlyWhereItWouldCutTheReferenceWidth) {
+    AddScene("Menu", R"({"name": "Camera", "components": [{"kind": "Camera", "orthographicSize": 4}]},
+        {"name": "UI", "rect": {}, "components": [{"kind": "Canvas"}, {"kind": "CanvasScaler"}]})");
+    StartInWelcome();
+    const struct {
+        int width;
+        int height;
+        float viewHeight;
+    } cases[] = {{1024, 768, 10.666667f}, {1280, 768, 8}, {1280, 720, 8}, {1560, 720, 8}};
+    for (const auto& [width, height, viewHeight] : cases) {
+        Service<Screen>().Resize(width, height);
+        GoTo("Menu");
+        RunFor(1);
+        EXPECT_FLOAT_EQ(Camera::main()->viewSize().y, viewHeight) << width << " x " << height;
+        GoTo("Welcome");
+        RunFor(1);
+    }
+}
+
 TEST_F(SceneChangeTest, AnAdditiveLoadKeepsTheActiveScene) {
     AddScene("Rain", R"({"name": "Drops"})");
     AddScene("Wind", R"({"name": "Leaves"})");

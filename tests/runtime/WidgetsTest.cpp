@@ -94,6 +94,15 @@ TEST_F(WidgetTest, AListIsFittedEachTimeItIsActivated) {
     EXPECT_EQ(list->rectTransform()->size().y, 300);
 }
 
+TEST_F(WidgetTest, ALongListIsPlacedInItsParentWhereverThatIs) {
+    const Handle<GameObject> area = Spawn(R"({"rect": {"position": [0, 100], "size": 300}, "scale": 0.5, "children": [
+        {"name": "List", "rect": {"size": 50}, "children": [{"for": 4, "name": "Row"}], "components": [
+         {"kind": "SizeFitter"}, {"kind": "ContentSizeFitter", "minSize": 300, "childSize": 100, "gap": 10}]}]})");
+    const Handle<GameObject> list = area->GetChild(0);
+    EXPECT_EQ(list->transform().localPosition().y, -65);
+    EXPECT_EQ(list->transform().position().y, 100 - 65 * 0.5f);
+}
+
 TEST_F(WidgetTest, TheRatingDialogKeepsItsFirstTexts) {
     Application& application = Service<Application>();
     RateOurGame::Rate("https://example.com", " Like it? ", "", "Yes", "Later", "", false);

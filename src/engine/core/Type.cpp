@@ -43,18 +43,33 @@ const Member* FindMember(const Type& type, const std::vector<Member>& (Type::*me
     return nullptr;
 }
 
+/// "Slider.value", or the member alone without an owner.
+std::string NameOf(const Object* owner, const std::string& member) {
+    return owner ? fmt::format("{}.{}", owner->type().name(), member) : member;
+}
+
 } // namespace
 
-void Property::Set(Object& owner, const Value& value) const {
+void Property::Set(Object* owner, const Value& value) const {
     if (!set)
-        throw InvalidCastError(fmt::format("{}.{} can't be written", owner.type().name(), name));
+        throw InvalidCastError(fmt::format("{} can't be written", NameOf(owner, name)));
     set(owner, setter, value);
 }
 
-Value Method::Invoke(Object& owner, std::span<const Value> arguments) const {
-    if (arguments.size() != arity)
-        throw InvalidCastError(fmt::format("{}.{} takes {} arguments", owner.type().name(), name, arity));
+Value Method::Invoke(Object* owner, std::span<const Value> arguments) const {
+    if (arguments.size() != arity())
+        throw InvalidCastError(fmt::format("{} takes {} arguments", NameOf(owner, name), arity()));
     return invoke(owner, member, arguments);
+}
+
+bool Method::Suits(std::span<const Value> arguments) const {
+    if (arguments.size() != arity())
+        return false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (!parameters[i](arguments[i]))
+            return false;
+    }
+    return true;
 }
 
 bool Type::Is(const Type& other) const {
@@ -79,7 +94,12 @@ const Property* Type::FindProperty(std::string_view name) const {
 
 const Method* Type::FindMethod(std::string_view name, std::size_t arity) const {
     return FindMember(*this, &Type::methods,
-                      [&](const Method& method) { return method.name == name && method.arity == arity; });
+                      [&](const Method& method) { return method.name == name && method.arity() == arity; });
+}
+
+const Method* Type::FindMethodFor(std::string_view name, std::span<const Value> arguments) const {
+    return FindMember(*this, &Type::methods,
+                      [&](const Method& method) { return method.name == name && method.Suits(arguments); });
 }
 
 const Type* TypeRegistry::Find(std::string_view name) {

@@ -45,26 +45,42 @@ struct Field {
 
 /// Something that is read and written by name, as animation clips and scripts do.
 struct Property {
-    Value Get(Object& owner) const { return get(owner, getter); }
+    Value Get(Object& owner) const { return Get(&owner); }
+    /// The owner may be null for a static property; for any other that throws NullReferenceError.
+    Value Get(Object* owner) const { return get(owner, getter); }
     /// Converts the value where it can. Throws InvalidCastError where it can't, or when there is no setter.
-    void Set(Object& owner, const Value& value) const;
+    void Set(Object& owner, const Value& value) const { Set(&owner, value); }
+    void Set(Object* owner, const Value& value) const;
 
     std::string name;
     ErasedMember getter;
-    Value (*get)(Object&, const ErasedMember&);
+    Value (*get)(Object*, const ErasedMember&);
     ErasedMember setter;
-    void (*set)(Object&, const ErasedMember&, const Value&) = nullptr;
+    void (*set)(Object*, const ErasedMember&, const Value&) = nullptr;
+    /// Belongs to the class rather than to an object.
+    bool isStatic = false;
 };
+
+/// Whether an argument suits one parameter of a method (see `TypeBuilder::Method`).
+using ParameterFit = bool (*)(const Value&);
 
 /// A member function that is called by name.
 struct Method {
+    /// The owner may be null for a static method; for any other that throws NullReferenceError.
     /// Converts the arguments where it can. Throws InvalidCastError where it can't, or for a wrong count.
-    Value Invoke(Object& owner, std::span<const Value> arguments = {}) const;
+    Value Invoke(Object* owner, std::span<const Value> arguments = {}) const;
+    Value Invoke(Object& owner, std::span<const Value> arguments = {}) const { return Invoke(&owner, arguments); }
+
+    std::size_t arity() const { return parameters.size(); }
+    /// As many arguments as it has parameters, each of a kind that suits its parameter.
+    bool Suits(std::span<const Value> arguments) const;
 
     std::string name;
-    std::size_t arity;
+    std::vector<ParameterFit> parameters;
     ErasedMember member;
-    Value (*invoke)(Object&, const ErasedMember&, std::span<const Value>);
+    Value (*invoke)(Object*, const ErasedMember&, std::span<const Value>);
+    /// Belongs to the class rather than to an object.
+    bool isStatic = false;
 };
 
 /// The one description of a class that loading, cloning, saving, animating and scripting all use.
@@ -91,6 +107,8 @@ public:
     const Field* FindField(std::string_view name) const;
     const Property* FindProperty(std::string_view name) const;
     const Method* FindMethod(std::string_view name, std::size_t arity) const;
+    /// The first method of that name, in the order described, that the arguments suit.
+    const Method* FindMethodFor(std::string_view name, std::span<const Value> arguments) const;
 
     using ShorthandReader = Ref<Object> (*)(const Reader&);
     ShorthandReader shorthand() const { return m_Shorthand; }

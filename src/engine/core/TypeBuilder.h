@@ -16,6 +16,7 @@
 //         type.Field("glow", &Lantern::m_Glow);
 //         type.Property("lit", &Lantern::isLit, &Lantern::setLit);
 //         type.Method("Flicker", &Lantern::Flicker);
+//         type.Method("LightAll", &Lantern::LightAll);    // static: called with or without a lantern
 //     }
 //
 //     Register<Lantern, Component>("Lantern");
@@ -46,36 +47,95 @@ struct FieldCodec {
 template <class T>
 using Stored = std::conditional_t<std::same_as<std::decay_t<T>, std::string_view>, std::string, std::decay_t<T>>;
 
+template <class T>
+T& OwnerAs(Object* owner) {
+    if (!owner)
+        ThrowNullReference();
+    return static_cast<T&>(*owner);
+}
+
+template <class T>
+struct ObjectParameter : std::false_type {};
+template <class T>
+struct ObjectParameter<Ref<T>> : std::true_type {
+    using Class = T;
+};
+template <class T>
+struct ObjectParameter<Handle<T>> : std::true_type {
+    using Class = T;
+};
+
+/// Whether an argument is of a kind that suits a parameter of type `T`: its own kind, any number for a number, any
+/// vector for a vector, a member or its number or name for an enumeration, and none or an instance of the class for an
+/// object. Which of a method's overloads is called depends on this alone; the conversion comes after.
+template <class T>
+bool Fits(const Value& value) {
+    if constexpr (ObjectParameter<T>::value)
+        return value.isNone() || dynamic_cast<const typename ObjectParameter<T>::Class*>(value.object());
+    else if constexpr (OneOf<T, int, float>)
+        return value.isNumber();
+    else if constexpr (OneOf<T, Vec2, Vec3, Vec4>)
+        return value.Is<Vec2>() || value.Is<Vec3>() || value.Is<Vec4>();
+    else if constexpr (std::is_enum_v<T>)
+        return value.Is<EnumValue>() || value.Is<int>() || value.Is<std::string>();
+    else if constexpr (OneOf<T, bool, std::string, Color, Rect, Bounds, Quaternion, LayerMask>)
+        return value.Is<T>();
+    else
+        return true;
+}
+
+/// Calls `function` with the arguments converted to `Args`, and gives back what it returns.
+template <class Result, class... Args, class Function, std::size_t... I>
+Value CallWith(const Function& function, [[maybe_unused]] std::span<const Value> arguments, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<Result>) {
+        function(Codec<Stored<Args>>::FromValue(arguments[I])...);
+        return {};
+    } else {
+        const Stored<Result> result(function(Codec<Stored<Args>>::FromValue(arguments[I])...));
+        return Codec<Stored<Result>>::ToValue(result);
+    }
+}
+
+/// What a property and a method need of a function besides the `Invoke` of `Calls`.
+template <class Calls, class... Args>
+struct CallAccess {
+    static Value Get(Object* owner, const ErasedMember& member) { return Calls::Invoke(owner, member, {}); }
+    static void Set(Object* owner, const ErasedMember& member, const Value& value) {
+        Calls::Invoke(owner, member, {&value, 1});
+    }
+
+    static std::vector<ParameterFit> Parameters() { return {&Fits<Stored<Args>>...}; }
+};
+
 template <class T, class Pointer, class Result, class... Args>
-struct Call {
-    static Value Invoke(Object& owner, const ErasedMember& member, std::span<const Value> arguments) {
-        return Apply(static_cast<T&>(owner), member.As<Pointer>(), arguments, std::index_sequence_for<Args...>{});
+struct Call : CallAccess<Call<T, Pointer, Result, Args...>, Args...> {
+    static Value Invoke(Object* owner, const ErasedMember& member, std::span<const Value> arguments) {
+        T& self = OwnerAs<T>(owner);
+        const auto function = member.As<Pointer>();
+        const auto call = [&](auto&&... values) -> decltype(auto) { return (self.*function)(values...); };
+        return CallWith<Result, Args...>(call, arguments, std::index_sequence_for<Args...>{});
     }
 
-    template <std::size_t... I>
-    static Value Apply(T& owner, Pointer function, [[maybe_unused]] std::span<const Value> arguments,
-                       std::index_sequence<I...>) {
-        if constexpr (std::is_void_v<Result>) {
-            (owner.*function)(Codec<Stored<Args>>::FromValue(arguments[I])...);
-            return {};
-        } else {
-            const Stored<Result> result((owner.*function)(Codec<Stored<Args>>::FromValue(arguments[I])...));
-            return Codec<Stored<Result>>::ToValue(result);
-        }
+    static constexpr bool isStatic = false;
+};
+
+/// A function of the class, which is called without an object.
+template <class Result, class... Args>
+struct StaticCall : CallAccess<StaticCall<Result, Args...>, Args...> {
+    static Value Invoke(Object*, const ErasedMember& member, std::span<const Value> arguments) {
+        const auto function = member.As<Result (*)(Args...)>();
+        return CallWith<Result, Args...>(function, arguments, std::index_sequence_for<Args...>{});
     }
 
-    static Value Get(Object& owner, const ErasedMember& member) { return Invoke(owner, member, {}); }
-    static void Set(Object& owner, const ErasedMember& member, const Value& value) {
-        Invoke(owner, member, {&value, 1});
-    }
-
-    static constexpr std::size_t arity = sizeof...(Args);
+    static constexpr bool isStatic = true;
 };
 
 template <class T, class Result, class Class, class... Args>
 Call<T, Result (Class::*)(Args...), Result, Args...> CallOf(Result (Class::*)(Args...));
 template <class T, class Result, class Class, class... Args>
 Call<T, Result (Class::*)(Args...) const, Result, Args...> CallOf(Result (Class::*)(Args...) const);
+template <class T, class Result, class... Args>
+StaticCall<Result, Args...> CallOf(Result (*)(Args...));
 
 } // namespace Detail
 
@@ -97,10 +157,13 @@ public:
         return *this;
     }
 
-    /// Access by name through member functions. It goes before a field of the same name.
+    /// Access by name through member functions, or through functions of the class, which need no object. It goes
+    /// before a field of the same name.
     template <class Getter, class Setter = std::nullptr_t>
     TypeBuilder& Property(std::string_view name, Getter getter, Setter setter = nullptr) {
-        Engine::Property property{std::string(name), ErasedMember(getter), &decltype(Detail::CallOf<T>(getter))::Get};
+        using Read = decltype(Detail::CallOf<T>(getter));
+        Engine::Property property{std::string(name), ErasedMember(getter), &Read::Get};
+        property.isStatic = Read::isStatic;
         if constexpr (!std::is_null_pointer_v<Setter>) {
             property.setter = ErasedMember(setter);
             property.set = &decltype(Detail::CallOf<T>(setter))::Set;
@@ -109,10 +172,14 @@ public:
         return *this;
     }
 
+    /// A member function, or a function of the class, which needs no object. A method may share its name with others
+    /// of other parameters: a script calls the first, in the order described, whose parameters its arguments suit
+    /// (`Detail::Fits`).
     template <class Function>
     TypeBuilder& Method(std::string_view name, Function function) {
         using Call = decltype(Detail::CallOf<T>(function));
-        m_Type.m_Methods.push_back({std::string(name), Call::arity, ErasedMember(function), &Call::Invoke});
+        m_Type.m_Methods.push_back(
+            {std::string(name), Call::Parameters(), ErasedMember(function), &Call::Invoke, Call::isStatic});
         return *this;
     }
 
@@ -141,11 +208,11 @@ private:
             return static_cast<T*>(static_cast<Root*>(owner))->*member.As<Member T::*>();
         }
         static void* Address(void* owner, const ErasedMember& member) { return &Of(owner, member); }
-        static Value Get(Object& owner, const ErasedMember& member) {
-            return Codec<Member>::ToValue(Of(&owner, member));
+        static Value Get(Object* owner, const ErasedMember& member) {
+            return Codec<Member>::ToValue(Of(&Detail::OwnerAs<Object>(owner), member));
         }
-        static void Set(Object& owner, const ErasedMember& member, const Value& value) {
-            Of(&owner, member) = Codec<Member>::FromValue(value);
+        static void Set(Object* owner, const ErasedMember& member, const Value& value) {
+            Of(&Detail::OwnerAs<Object>(owner), member) = Codec<Member>::FromValue(value);
         }
     };
 

@@ -132,6 +132,7 @@ Outcome Random(std::string_view name, const Arguments& arguments) {
         return RandomUtils::Random(arguments[0].AsRef<List<Value>>()->items);
     const Value min = arguments[0];
     const Value max = arguments[1];
+    // By the type of min rather than its text, which reads as a whole number for a float such as 1.0.
     if (min.Is<int>())
         return static_cast<float>(RandomUtils::Random(min.Get<int>(), max.Get<int>()));
     return RandomUtils::Random(min.Get<float>(), max.Get<float>());

@@ -6,6 +6,16 @@
 
 namespace QuilloTools {
 
+namespace {
+
+/// A member of the class is called on no object at all, so that it works the same after a step that gave a number.
+template <class Member>
+Object* TargetFor(const Member& member, const Handle<Object>& target) {
+    return member.isStatic ? nullptr : target.get();
+}
+
+} // namespace
+
 Handle<Object> Reflecter::GetSource(const Value& source) const {
     if (const Handle<GameObject> object = source.AsHandle<GameObject>(); object && m_Type == &TypeOf<GameObject>())
         return object;
@@ -16,24 +26,28 @@ Value Reflecter::GetValue(const Value& source) const {
     const Handle<Object> target = GetSource(source);
     const std::string name = ReflectionUtils::NickNameToReflectName(m_Path);
     const Property* property = m_Type->FindProperty(name);
-    const Method* method = m_Type->FindMethod(name, m_Params ? m_Params->size() : 0);
-
-    if (m_Params && method) {
-        const std::vector<Value> arguments = ResultsOf(*m_Params);
-        return method->Invoke(*target, arguments);
+    if (!m_Params) {
+        if (property)
+            return property->Get(TargetFor(*property, target));
+        if (const Method* method = m_Type->FindMethod(name, 0))
+            method->Invoke(TargetFor(*method, target));
+        return {};
     }
-    if (property && (!m_Params || m_Params->empty()))
-        return property->Get(*target);
+
+    // Read once, so that the method chosen by the kinds of the arguments is given those very values.
+    const std::vector<Value> arguments = ResultsOf(*m_Params);
+    if (const Method* method = m_Type->FindMethodFor(name, arguments))
+        return method->Invoke(TargetFor(*method, target), arguments);
+    if (property && arguments.empty())
+        return property->Get(TargetFor(*property, target));
     if (property)
-        SetValue(m_Params->front()->result(), source);
-    else if (method)
-        method->Invoke(*target);
+        property->Set(TargetFor(*property, target), arguments.front());
     return {};
 }
 
 void Reflecter::SetValue(const Value& value, const Value& source) const {
     if (const Property* property = m_Type->FindProperty(ReflectionUtils::NickNameToReflectName(m_Path)))
-        property->Set(*GetSource(source), value);
+        property->Set(TargetFor(*property, GetSource(source)), value);
 }
 
 void Variables::Script::Describe(TypeBuilder<Script>& type) {

@@ -13,9 +13,10 @@ public:
     Reflecter(const Type& type, std::string path, std::optional<Parameters> params = {})
         : m_Path(std::move(path)), m_Params(std::move(params)), m_Type(&type) {}
 
-    /// `source` is a scene object or a component of it. With parameters, calls the method that takes as many, or else
-    /// sets the property to the first (reads it if there is none). Without, reads the property, or else calls the
-    /// method and drops its value. An unknown name gives none.
+    /// `source` is a scene object or a component of it; a static member needs neither. With parameters, calls the first
+    /// method of the name whose parameters the arguments suit in number and kind, or else sets the property to the
+    /// first (reads it if there is none). Without, reads the property, or else calls the method and drops its value.
+    /// An unknown name gives none.
     Value GetValue(const Value& source) const;
     void SetValue(const Value& value, const Value& source) const;
 

@@ -26,6 +26,7 @@ void ContentSizeFitter::Fit() {
 
     const Handle<RectTransform> rectangle = gameObject().rectTransform();
     if (isLong) {
+        // In the parent, not in the world: the top row stays at the top of the `minSize` place wherever that is.
         const Vec3 position = rectangle->localPosition();
         rectangle->setLocalPosition({position.x, static_cast<float>(minSize - size) * 0.5f, position.z});
     } else {

@@ -19,18 +19,21 @@ struct LoadedSounds {
     std::map<std::string, int> clipDics;
 };
 
-constexpr auto PLAY_SOUND = [](const auto&... args) { return AudioCenter::playSound(args...); };
+bool PlayAtFullVolume(const std::string& soundName) {
+    return AudioCenter::playSound(soundName);
+}
 
 } // namespace
 
 void AudioCenter::Describe(TypeBuilder<AudioCenter>& type) {
-    using Name = std::string;
-    type.Method("IsInEarphone", &AudioCenter::Call<IsInEarphone>);
-    type.Method("loadSound", &AudioCenter::Call<loadSound, Name, Name>);
-    type.Method("unloadSound", &AudioCenter::Call<unloadSound, Name>);
-    type.Method("playSound", &AudioCenter::Call<PLAY_SOUND, Name>);
-    type.Method("playSound", &AudioCenter::Call<PLAY_SOUND, Name, float>);
-    type.Method("playSound", &AudioCenter::Call<PLAY_SOUND, Name, float, float, int, int, float>);
+    using PlayAt = bool (*)(const std::string&, float);
+    using PlayPanned = bool (*)(const std::string&, float, float, int, int, float);
+    type.Method("IsInEarphone", &AudioCenter::IsInEarphone);
+    type.Method("loadSound", &AudioCenter::loadSound);
+    type.Method("unloadSound", &AudioCenter::unloadSound);
+    type.Method("playSound", &PlayAtFullVolume);
+    type.Method("playSound", static_cast<PlayAt>(&AudioCenter::playSound));
+    type.Method("playSound", static_cast<PlayPanned>(&AudioCenter::playSound));
 }
 
 Handle<AudioCenter> AudioCenter::instance() {

@@ -28,13 +28,6 @@ public:
 
 protected:
     void OnCreated() override;
-
-private:
-    /// Content can call only members, so it reaches the static operations through this.
-    template <auto Operation, class... Args>
-    auto Call(Args... args) const {
-        return Operation(args...);
-    }
 };
 
 } // namespace GameLogic
