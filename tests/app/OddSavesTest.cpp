@@ -26,6 +26,13 @@ Edit Holder(std::string_view kind, Json result) {
     return [kind, result](Json& field) { field["value"] = {{"kind", kind}, {"result", result}}; };
 }
 
+/// A literal where the game keeps none.
+Edit Literal(std::string_view kind, Json result) {
+    return [kind, result](Json& field) {
+        field = {{"kind", "Constance"}, {"value", {{"kind", kind}, {"result", result}}}};
+    };
+}
+
 Edit RenameTheFirstTemplate(std::string_view uid) {
     return [uid](Json& field) { field["value"]["result"]["items"][0]["uid"] = uid; };
 }
@@ -56,7 +63,7 @@ protected:
             const Bytes bytes = JsonUtils::Deserialize<Bytes>(entry);
             Json saved = ParseCbor(bytes, key);
             if (path.starts_with(key + '/'))
-                edit(saved.at(std::string(path.substr(key.size() + 1))));
+                edit(saved[std::string(path.substr(key.size() + 1))]);
             preferences.SetString(key, JsonUtils::Serialize(Json::to_cbor(saved)));
         }
         preferences.Flush();
@@ -95,6 +102,7 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"GameConfig/Offset", Result(12.5), "12.5", false},
         {"GameConfig/Offset", Holder("Values::Integer", 30), "30", false},
         {"Account/Exp", Holder("Values::Float", 150.5), "150", false},
+        {"Account/Level", Literal("Values::Integer", 99), "1", true},
         {"Account/Messages", Holder("Values::String", "none"), "[]", true},
         {"Account/UnlockAlbums", Result({{"kind", "TextList"}, {"items", {"first"}}}), "[0]", true},
         {"Account/Items", RenameTheFirstTemplate("Itex"),

@@ -168,6 +168,7 @@ public:
         type.Method("Light", &Lamp::LightAt);
         type.Method("Light", &Lamp::LightFrom);
         type.Method("Twice", &Lamp::Twice);
+        type.Method("Strike", &Lamp::Strike);
         type.Property("maker", &Lamp::maker);
     }
 
@@ -176,6 +177,11 @@ public:
     std::string LightFrom(const Handle<Lamp>& other) { return other ? "from a lamp" : "from nothing"; }
     static int Twice(int number) { return 2 * number; }
     static std::string maker() { return "Wick & Tallow"; }
+    /// Counts its calls, so that a second reading of an argument shows.
+    int Strike() { return ++m_Strikes; }
+
+private:
+    int m_Strikes = 0;
 };
 
 TEST_F(VariablesTest, AScriptPicksAMethodByTheKindsOfItsArgumentsAndNeedsNoObjectForAMemberOfTheClass) {
@@ -195,6 +201,10 @@ TEST_F(VariablesTest, AScriptPicksAMethodByTheKindsOfItsArgumentsAndNeedsNoObjec
         {R"({"type": "GameObject", "member": "GetChild", "params": [0]}, {"type": "Lamp", "member": "maker"})",
          "Wick & Tallow"},
         {R"({"type": "GameObject", "member": "activeSelf"}, {"type": "Lamp", "member": "Twice", "params": [4]})", 8},
+        // The argument is read once: the method chosen for its kind is given that very value.
+        {R"({"type": "Lamp", "member": "Twice", "params": [
+            {"script": "..", "steps": [{"type": "Lamp", "member": "Strike", "params": []}]}]})",
+         2},
     };
     for (const auto& [steps, expected] : cases)
         EXPECT_EQ(run(steps), expected) << steps;

@@ -56,6 +56,15 @@ TEST_F(CareerTest, TheSelfPlayingCourierEarnsNothingEvenAtTheExit) {
     EXPECT_THAT(Queue(), IsEmpty());
     EXPECT_THAT(heldTasks(), SizeIs(3));
     EXPECT_EQ(PlayerData::GetList("Task/1-1-1")->count(), 0u) << "her win is no step of a streak";
+    Play("until scene UISystem");
+
+    PlayerData::Set("Account/SelectedRoleIndex", 0);
+    Win(0, EASY);
+    Leave();
+    PlayerData::Set("Account/SelectedRoleIndex", 2);
+    EnterBattle(0, EASY);
+    Play("at 5000\nraise Game/Pause\nraise Game/Finish\nuntil scene UISystem");
+    EXPECT_EQ(PlayerData::GetList("Task/1-1-1")->count(), 1u) << "nor does her quitting break one";
 }
 
 TEST_F(CareerTest, ARealDeathIsTimedByTheSong) {

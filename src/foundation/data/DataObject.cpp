@@ -18,11 +18,14 @@ bool IsNumber(const Value& value) {
 
 /// The saved literal in the form of the asset's own. A number field takes a number or its text, which a typed one
 /// converts as its readers would; a list field takes a list, and a typed field only what its holder accepts. Throws
-/// when the saved value is none of those, since every reader of the field would then fail.
+/// when the saved value is none of those, since every reader of the field would then fail, and for a field that is
+/// not a literal.
 Ref<IVariable> Fit(const Ref<IVariable>& asset, const Ref<IVariable>& saved) {
     const Ref<Constance> literal = asset.As<Constance>();
-    if (!literal || !saved.As<Constance>())
-        return saved;
+    // Only literals are saved, so a saved value over a field that the game works out was written by hand; taken, it
+    // would stand in for the working out from then on.
+    if (!literal)
+        throw InvalidCastError("The field is worked out from others");
     const Value fallback = literal->result();
     Value value = saved->result();
     if (IsNumber(fallback) && value.typeName() != fallback.typeName()) {
