@@ -33,6 +33,7 @@ TEST_F(ActionsTest, SetTextFillsItsTemplateAndFallsBackToTheFirstText) {
     } cases[] = {
         {R"("value": "Score %s / %s", "datas": [10, 20.5])", "Score 10 / 20.5"},
         {R"("value": "50% off %s", "datas": ["X"])", "50% off X"},
+        {R"("value": "%s%", "datas": [98])", "98%"},
         {R"("value": "Score %s / %s", "datas": [10, ""])", "first"},
         {R"("value": "Total: %s", "datas": [7], "duration": 1)", "Total: 7"},
         {R"("value": "Hello")", "Hello"},
