@@ -19,6 +19,7 @@
 #include "engine/ui/AlertDialog.h"
 #include "foundation/FoundationTypes.h"
 #include "progress/ProgressTypes.h"
+#include "progress/SavedRecords.h"
 #include "progress/SavedSelection.h"
 #include "runtime/MainManager.h"
 #include "runtime/RuntimeSeams.h"
@@ -116,6 +117,7 @@ void Game::JoinLayers() {
     GeneralLocalization::JoinLocalization();
     Service<RuntimeSeams>().initGraphics = [] { Service<GraphicSettings>().Init(IsBattlePaused); };
     Service<RuntimeSeams>().checkSelection = KeepSelectionOffered;
+    DescribeSavedRecords(Service<SavedShapes>());
     AlertDialog::PresentAlerts();
 }
 

@@ -17,7 +17,21 @@ std::string_view WordFor(DifficultyNumber difficulty) {
     return difficulty == HARD ? "normal" : "hard";
 }
 
+std::string UidOf(const StageAchievementRow& row, std::size_t n) {
+    return fmt::format("{0}-{1}-{2}", row.musicUid, WordFor(row.difficulty), n);
+}
+
 } // namespace
+
+bool StageAchievementManager::IsAchievement(std::string_view uid) {
+    for (const StageAchievementRow& row : StageAchievementTable()) {
+        for (std::size_t n = 0; n < row.goals.size(); ++n) {
+            if (UidOf(row, n) == uid)
+                return true;
+        }
+    }
+    return false;
+}
 
 void StageAchievementManager::Init() {
     m_StageAchievement = DataManager::instance().Item("StageAchievement");
@@ -29,11 +43,11 @@ void StageAchievementManager::Do() {
 }
 
 void StageAchievementManager::Do(const PlaySummary& play) {
-    for (const auto& [musicUid, difficulty, goals] : StageAchievementTable()) {
-        if (musicUid != play.musicUid || difficulty != play.difficulty)
+    for (const StageAchievementRow& row : StageAchievementTable()) {
+        if (row.musicUid != play.musicUid || row.difficulty != play.difficulty)
             continue;
-        for (std::size_t n = 0; n < goals.size(); ++n)
-            DoStageAchievement(fmt::format("{0}-{1}-{2}", musicUid, WordFor(difficulty), n), goals[n], play);
+        for (std::size_t n = 0; n < row.goals.size(); ++n)
+            DoStageAchievement(UidOf(row, n), row.goals[n], play);
     }
 }
 

@@ -13,6 +13,9 @@ struct StageGoal;
 class StageAchievementManager : public Singleton<StageAchievementManager> {
 public:
     /// Tests the battle that has just been won.
+    /// Whether some victory can award this uid.
+    static bool IsAchievement(std::string_view uid);
+
     void Do();
     void Do(const PlaySummary& play);
 

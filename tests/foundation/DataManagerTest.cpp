@@ -1,7 +1,10 @@
 #include "foundation/data/DataManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Preferences.h"
+#include "engine/core/Json.h"
 #include "engine/scene/FrameLoop.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/data/Data.h"
@@ -12,7 +15,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 /// Runs on the game's own data objects.
 class DataManagerTest : public FoundationTest {
@@ -118,6 +123,10 @@ TEST_F(DataManagerTest, AForeignVersionWipesEverything) {
     EXPECT_EQ(preferences().GetString("DatasVersion"), "8");
     for (const char* key : {"Account", "Achievement", "StageAchievement", "Task", "GameConfig", "IsAutoPlay"})
         EXPECT_FALSE(preferences().HasKey(key)) << key;
+    // A later game may read them, so the file they were in is kept.
+    const std::filesystem::path aside = folder() / "preferences.json.version-7-1";
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr(aside.string())));
+    EXPECT_THAT(ReadFile(aside), HasSubstr("Account"));
     PlayerData::Set("Account/Exp", 100);
     EXPECT_EQ(PlayerData::Get<int>("Account/Level"), 2);
 }
@@ -143,7 +152,7 @@ TEST_F(DataManagerTest, ADamagedEntryCostsOnlyItsOwnObject) {
     wrongKind.replace(wrongKind.rfind("Integer"), 7, "Vector2");
 
     for (const std::string& damaged : {whole.substr(0, whole.size() / 2), entryOf(SavedBytes("Account").substr(0, 600)),
-                                       entryOf(wrongKind), entryOf(std::string(100000, '\x81'))}) {
+                                       entryOf(std::string(100000, '\x81'))}) {
         Restart();
         preferences().SetString("Account", damaged);
         EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 0);
@@ -151,6 +160,43 @@ TEST_F(DataManagerTest, ADamagedEntryCostsOnlyItsOwnObject) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Account")));
         EXPECT_EQ(preferences().GetString("Account"), damaged);
     }
+
+    // A holder that can't hold what it was saved with costs only its own field.
+    Restart();
+    preferences().SetString("Account", entryOf(wrongKind));
+    EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 250);
+    EXPECT_EQ(PlayerData::Get<int>("Account/SelectedDifficulty"), 1);
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("Account/SelectedDifficulty")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(DataManagerTest, AValueThatCantBeReadCostsOnlyItsOwnPlaceHoweverDeepItLies) {
+    PlayerData::Set("Account/Exp", 250);
+    PlayerData::Set("Account/SelectedDifficulty", 2);
+    PlayerData::GetList("Account/Messages")->items.push_back(Datas::Data::Of({{"type", "unlockRole"}}));
+    PlayerData::GetList("Account/Messages")->items.push_back(Datas::Data::Of({{"type", "unlockElfin"}}));
+    SaveAndRestart();
+    Json saved = ParseCbor(JsonUtils::Deserialize<Bytes>(preferences().GetString("Account")), "Account");
+    const auto result = [&](std::string_view key) -> Json& { return saved[std::string(key)]["value"]["result"]; };
+    result("Exp") = std::int64_t{1} << 31;
+    result("Items")["items"][0]["fields"]["count"]["value"]["result"] = std::int64_t{1} << 40;
+    result("Messages")["items"][0]["kind"] = "Datas::Nothing";
+    preferences().SetString("Account", JsonUtils::Serialize(Json::to_cbor(saved)));
+    Restart();
+
+    EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 0);
+    EXPECT_EQ(PlayerData::Get<int>("Account/SelectedDifficulty"), 2);
+    const Ref<RecordList> items = PlayerData::GetList("Account/Items");
+    ASSERT_EQ(items->count(), 2u);
+    EXPECT_EQ(items->At(0)->Get<int>("count"), 0);
+    EXPECT_EQ(items->At(1)->Get<int>("count"), 2);
+    const Ref<RecordList> messages = PlayerData::GetList("Account/Messages");
+    ASSERT_EQ(messages->count(), 1u);
+    EXPECT_EQ(messages->At(0)->Get<std::string>("type"), "unlockElfin");
+    EXPECT_THAT(TakeLog(LogLevel::Warning),
+                UnorderedElementsAre(HasSubstr("Account/Exp"), HasSubstr("Account/Items[0]/count"),
+                                     HasSubstr("Account/Messages[0]")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(DataManagerTest, ADamagedVersionWipesNothing) {

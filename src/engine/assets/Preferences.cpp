@@ -63,23 +63,27 @@ void Preferences::Open(const fs::path& folder) {
         if (fs::exists(m_File))
             m_Entries = nlohmann::json::parse(std::ifstream(m_File)).get<decltype(m_Entries)>();
     } catch (const std::exception& error) {
-        SetFileAside(error.what());
+        if (const std::optional<fs::path> aside = SetAside("unreadable"))
+            Log::Error("Can't read {}, which is now kept as {}: {}", m_File.string(), aside->string(), error.what());
     }
 }
 
-void Preferences::SetFileAside(std::string_view reason) {
+std::optional<fs::path> Preferences::SetAside(std::string_view label) {
     std::error_code error;
+    if (m_File.empty() || !fs::exists(m_File, error))
+        return std::nullopt;
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.unreadable-{}", m_File.string(), number);
+        aside = fmt::format("{}.{}-{}", m_File.string(), label, number);
 
     fs::rename(m_File, aside, error);
     if (error) {
-        Log::Error("Can't read or move {}, so nothing will be saved: {}", m_File.string(), reason);
+        Log::Error("Can't move {} out of the way, so nothing will be saved: {}", m_File.string(), error.message());
         m_File.clear();
-        return;
+        return std::nullopt;
     }
-    Log::Error("Can't read {}, which is now kept as {}: {}", m_File.string(), aside.string(), reason);
+    SyncFolder(aside.parent_path());
+    return aside;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,13 +30,16 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    /// Moves the file out of the way under a name that tells what it is, as "preferences.json.unreadable-1", so that
+    /// nothing is written over it; the entries stay in memory. Gives its new path, or none when there is no file. When
+    /// it can't be moved, that is logged and nothing will be saved.
+    std::optional<std::filesystem::path> SetAside(std::string_view label);
+
     /// Writes the file if anything changed. A failure is logged and keeps the old file; the next change, or the
     /// shutdown, tries again.
     void Flush();
 
 private:
-    void SetFileAside(std::string_view reason);
-
     std::filesystem::path m_File;
     std::map<std::string, std::string, std::less<>> m_Entries;
     bool m_IsChanged = false;

@@ -47,6 +47,11 @@ public:
         return std::erase_if(m_Entries, [key](const Entry& entry) { return entry.first == key; }) > 0;
     }
 
+    /// Removes the entries, as key and value, for which `predicate` is true, and tells how many.
+    template <class Predicate>
+    std::size_t RemoveIf(Predicate predicate) {
+        return std::erase_if(m_Entries, predicate);
+    }
     void clear() { m_Entries.clear(); }
     bool empty() const { return m_Entries.empty(); }
     std::size_t size() const { return m_Entries.size(); }

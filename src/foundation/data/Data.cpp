@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/variables/Constance.h"
 #include "foundation/variables/Formula.h"
 
 namespace QuilloTools::Datas {
@@ -49,6 +50,13 @@ Fields Data::MergeWithTemplate() {
         }
     }
     return merged;
+}
+
+Ref<IVariable> Data::Default(std::string_view key) const {
+    if (m_Uid.empty())
+        return nullptr;
+    const Ref<IVariable>* field = TemplateNamed(m_Uid)->fields().Find(key);
+    return field && field->As<Constance>() ? *field : nullptr;
 }
 
 void Data::setFields(const Fields& fields) {

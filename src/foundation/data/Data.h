@@ -23,6 +23,8 @@ public:
     const std::string& uid() const { return m_Uid; }
 
     Fields& fields() override;
+    /// The fields that are saved: for a record with a template, those of its own, without the view over the template.
+    Fields& ownFields() { return m_Fields; }
     /// Takes the literal entries as the record's own. A view over the template that is built already stays as it is.
     void setFields(const Fields& fields);
 
@@ -30,6 +32,10 @@ public:
     Value result() override;
     /// Shares the literal fields of another record.
     void setResult(const Value& value) override;
+
+protected:
+    /// The template's literal.
+    Ref<IVariable> Default(std::string_view key) const override;
 
 private:
     Fields MergeWithTemplate();

@@ -1,7 +1,7 @@
 #include "foundation/data/DataManager.h"
 
 #include "engine/core/Log.h"
-#include "foundation/data/Data.h"
+#include "foundation/data/SavedValues.h"
 #include "foundation/pools/ListPool.h"
 #include "foundation/utils/LinqUtils.h"
 #include "foundation/utils/StringCommons.h"
@@ -15,49 +15,8 @@ namespace {
 
 constexpr char VERSION_KEY[] = "DatasVersion";
 
-/// The data object's name and the field's key; further parts are ignored.
-std::pair<std::string, std::string> SplitPath(std::string_view path) {
-    const std::vector<std::string> parts = StringUtils::Split(path, DataManager::splitChar);
-    if (parts.size() < 2)
-        throw FormatError(fmt::format("\"{}\" is not a path such as \"Account/Exp\"", path));
-    return {parts[0], parts[1]};
-}
-
 void LogNotFound(std::string_view name) {
     Log::Info("Data with uid {0} not found!", name);
-}
-
-void DropRecordsWithoutTemplate(Fields& fields, const std::string& where, const OrderedMap<Ref<IData>>& datas);
-
-/// Drops the elements that are records of a template which the store lacks, since every reading of them would fail;
-/// and looks into the records that stay.
-template <class Element>
-void DropFromList(List<Element>& list, const std::string& where, const OrderedMap<Ref<IData>>& datas) {
-    std::erase_if(list.items, [&](const Element& element) {
-        const Ref<Datas::Data> record = element.template As<Datas::Data>();
-        const bool isOrphan = record && !record->uid().empty() && !datas.Contains(record->uid());
-        if (isOrphan)
-            Log::Warning("The saved \"{0}\" holds a record of \"{1}\", which the game lacks, so it is dropped", where,
-                         record->uid());
-        return isOrphan;
-    });
-    for (const Element& element : list.items) {
-        if (const Ref<IData> record = element.template As<IData>())
-            DropRecordsWithoutTemplate(record->fields(), where, datas);
-    }
-}
-
-void DropRecordsWithoutTemplate(Fields& fields, const std::string& where, const OrderedMap<Ref<IData>>& datas) {
-    for (const auto& [key, variable] : fields) {
-        if (!variable.As<Constance>())
-            continue;
-        const Value value = variable->result();
-        const std::string path = where + DataManager::splitChar + key;
-        if (const Ref<HolderList> holders = value.AsRef<HolderList>())
-            DropFromList(*holders, path, datas);
-        else if (const Ref<RecordList> records = value.AsRef<RecordList>())
-            DropFromList(*records, path, datas);
-    }
 }
 
 } // namespace
@@ -79,18 +38,31 @@ void DataManager::Load() {
     }
     // Only now are all of the templates known.
     for (const Ref<SingletonDataObject>& data : Singletons())
-        DropRecordsWithoutTemplate(data->fields(), data->name(), m_Datas);
+        SavedValues::Check(*data, Service<SavedShapes>(), m_Datas);
 }
 
 void DataManager::VersionCheckUp() {
     ConfigManager& configs = ConfigManager::instance();
+    // A damaged version is logged and reads as 0, which wipes nothing.
     const int version = configs.GetObject<int>(VERSION_KEY);
     if (version == 0) {
         configs.SaveObject(VERSION_KEY, m_Version);
     } else if (version != m_Version) {
+        SetSavesAside(version);
         Reset();
         instance();
     }
+}
+
+void DataManager::SetSavesAside(int version) {
+    const std::optional<std::string> aside =
+        ConfigManager::instance().SetPrefsAside(fmt::format("version-{}", version));
+    if (aside)
+        Log::Warning(
+            "The saves are of version {0}, which this game doesn't read, so it starts anew; they are kept as {1}",
+            version, *aside);
+    else
+        Log::Warning("The saves are of version {0}, which this game doesn't read, so it starts anew", version);
 }
 
 void DataManager::Reset() {
@@ -162,6 +134,13 @@ void DataManager::SetItem(std::string_view name, const Ref<SingletonDataObject>&
         LogNotFound(name);
 }
 
+std::pair<std::string, std::string> DataManager::SplitPath(std::string_view path) {
+    const std::vector<std::string> parts = StringUtils::Split(path, splitChar);
+    if (parts.size() < 2)
+        throw FormatError(fmt::format("\"{}\" is not a path such as \"Account/Exp\"", path));
+    return {parts[0], parts[1]};
+}
+
 Ref<IVariable> DataManager::GetVariable(std::string_view path) const {
     const auto [name, key] = SplitPath(path);
     const Ref<SingletonDataObject> data = Item(name);
@@ -196,13 +175,9 @@ void DataManager::GetFileNames(std::vector<std::string>* list) const {
 }
 
 void PlayerData::RestoreDefault(std::string_view path, std::string_view reason) {
-    Log::Warning("The saved \"{0}\" {1}, so its default is used", path, reason);
-    const auto [name, key] = SplitPath(path);
-    const Ref<SingletonDataObject> data = DataManager::instance().Item(name);
-    if (!data)
-        return;
-    const Ref<IVariable> fallback = data->Default(key);
-    data->SetItem(key, fallback ? DeepCopy(fallback) : Constance::Of({}));
+    const auto [name, key] = DataManager::SplitPath(path);
+    if (const Ref<SingletonDataObject> data = DataManager::instance().Item(name))
+        data->RestoreDefault(key, reason);
 }
 
 } // namespace QuilloTools

@@ -21,6 +21,8 @@ public:
     /// `path` is a data object's name and a field's key: "Account/IsNew". A missing field is added; a missing data
     /// object gives none.
     Ref<IVariable> GetVariable(std::string_view path) const;
+    /// The data object's name and the field's key; further parts are ignored. Throws FormatError without a '/'.
+    static std::pair<std::string, std::string> SplitPath(std::string_view path);
     void SetVariable(std::string_view path, Ref<IVariable> variable) const;
 
     /// Lends a field a value that is never saved: until `RestoreTemporaries`, `Save` writes what the field held before
@@ -45,7 +47,9 @@ private:
     static constexpr int m_Version = 8;
 
     void Init() override;
+    /// Saves of another version are kept aside before the store starts anew: a later game may read them.
     void VersionCheckUp();
+    void SetSavesAside(int version);
     void ResetLocalData() const;
     std::vector<Ref<SingletonDataObject>> Singletons() const;
 
@@ -73,14 +77,11 @@ void Set(std::string_view path, const T& value) {
 /// Gives a field that the save left unreadable a copy of its default, with a warning.
 void RestoreDefault(std::string_view path, std::string_view reason);
 
-/// The field's own list, of records unless said otherwise: editing its `items` edits the player data. A list of other
-/// elements, which only a damaged or edited save can hold, gives way to the field's default.
+/// The field's own list, by the rules of `IData::GetList`.
 template <class Element = Ref<IData>>
 Ref<List<Element>> GetList(std::string_view path) {
-    if (const Ref<List<Element>> list = Get<Ref<List<Element>>>(path))
-        return list;
-    RestoreDefault(path, "holds a list of what the game doesn't keep there");
-    return Get<Ref<List<Element>>>(path);
+    const auto [name, key] = DataManager::SplitPath(path);
+    return DataManager::instance().Item(name)->GetList<Element>(key);
 }
 
 } // namespace PlayerData

@@ -3,44 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Serialiser.h"
 #include "engine/core/TypeBuilder.h"
-#include "foundation/values/Values.h"
+#include "foundation/data/SavedValues.h"
 #include "foundation/variables/Constance.h"
 #include "foundation/variables/Formula.h"
-#include "foundation/variables/VariableUtils.h"
 #include "runtime/config/ConfigManager.h"
 
 namespace QuilloTools {
-namespace {
-
-bool IsNumber(const Value& value) {
-    return value.Is<int>() || value.Is<float>();
-}
-
-/// The saved literal in the form of the asset's own. A number field takes a number or its text, which a typed one
-/// converts as its readers would; a list field takes a list, and a typed field only what its holder accepts. Throws
-/// when the saved value is none of those, since every reader of the field would then fail, and for a field that is
-/// not a literal.
-Ref<IVariable> Fit(const Ref<IVariable>& asset, const Ref<IVariable>& saved) {
-    const Ref<Constance> literal = asset.As<Constance>();
-    // Only literals are saved, so a saved value over a field that the game works out was written by hand; taken, it
-    // would stand in for the working out from then on.
-    if (!literal)
-        throw InvalidCastError("The field is worked out from others");
-    const Value fallback = literal->result();
-    Value value = saved->result();
-    if (IsNumber(fallback) && value.typeName() != fallback.typeName()) {
-        const Value number = VariableUtils::Detail::ToNumber(value, fallback.Is<int>() ? typeid(int) : typeid(float));
-        if (!literal->holder().As<Values::Ref>())
-            value = number;
-    }
-    if (fallback.AsRef<ListBase>() && !value.isNone() && !value.AsRef<ListBase>())
-        throw InvalidCastError(fmt::format("A value of type {} is not a list", value.typeName()));
-    const Ref<IVariable> fitted = DeepCopy(asset);
-    fitted->setResult(value);
-    return fitted;
-}
-
-} // namespace
 
 void DataObject::Describe(TypeBuilder<DataObject>& type) {
     type.Field("fields", &DataObject::m_Fields);
@@ -69,6 +37,10 @@ Ref<IVariable> SingletonDataObject::Default(std::string_view key) const {
     return field ? *field : nullptr;
 }
 
+std::string SingletonDataObject::PathOf(std::string_view key) const {
+    return fmt::format("{0}/{1}", name(), key);
+}
+
 void SingletonDataObject::Save() const {
     if (m_IsSaved)
         ConfigManager::instance().SaveObject(name(), ToBytes());
@@ -79,19 +51,23 @@ Bytes SingletonDataObject::ToBytes() const {
 }
 
 void SingletonDataObject::LoadFromBytes(std::span<const uint8_t> bytes) {
-    const std::optional<Fields> saved = Decode<std::optional<Fields>>(bytes, name());
+    const std::optional<Fields> saved = SavedValues::Read(bytes, name());
     if (!saved)
         return;
-    if (DataUtils::Literals(*saved).size() != saved->size())
-        throw ContentError(name() + ": only literals are ever saved");
     for (const auto& [key, variable] : *saved) {
         const Ref<IVariable>* asset = m_Fields.Find(key);
-        if (!asset) {
+        // The keys that the game adds are held to what it keeps there once every data object is loaded.
+        if (!asset && variable.As<Constance>()) {
             m_Fields[key] = variable;
             continue;
         }
+        if (!asset) {
+            Log::Warning("The saved \"{0}/{1}\" is not a literal, and only literals are saved, so it is left out",
+                         name(), key);
+            continue;
+        }
         try {
-            m_Fields[key] = Fit(*asset, variable);
+            m_Fields[key] = SavedValues::Fit(*asset, variable);
         } catch (const Error& error) {
             Log::Warning("The saved \"{0}/{1}\" is not what the game reads there, so its default is used: {2}", name(),
                          key, error.what());

@@ -27,7 +27,7 @@ public:
     /// Goes back to the defaults as they were at the last `Load`.
     void Reset() { m_Fields = m_OriginField; }
     /// The field as the asset gave it, before the saved values were applied; none for one that the asset lacks.
-    Ref<IVariable> Default(std::string_view key) const;
+    Ref<IVariable> Default(std::string_view key) const override;
 
     Bytes ToBytes() const;
     /// Applies the saved fields, or throws ContentError and applies nothing when the bytes are damaged. A saved value
@@ -35,6 +35,9 @@ public:
     void LoadFromBytes(std::span<const uint8_t> bytes);
 
     bool isSync = false;
+
+protected:
+    std::string PathOf(std::string_view key) const override;
 
 private:
     bool m_IsSaved = false;

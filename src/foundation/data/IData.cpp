@@ -1,5 +1,6 @@
 #include "foundation/data/IData.h"
 
+#include "engine/core/Log.h"
 #include "foundation/variables/Constance.h"
 
 namespace QuilloTools {
@@ -10,6 +11,12 @@ Ref<IVariable> IData::Item(std::string_view key) {
 
 void IData::SetItem(std::string_view key, Ref<IVariable> variable) {
     DataUtils::Set(*this, key, std::move(variable));
+}
+
+void IData::RestoreDefault(std::string_view key, std::string_view reason) {
+    Log::Warning("The saved \"{0}\" {1}, so its default is used", PathOf(key), reason);
+    const Ref<IVariable> fallback = Default(key);
+    SetItem(key, fallback ? DeepCopy(fallback) : Constance::Of({}));
 }
 
 namespace DataUtils {

@@ -28,11 +28,25 @@ public:
     void Set(std::string_view key, const T& value) {
         VariableUtils::SetResult(Item(key), value);
     }
-    /// The field's own list: editing its `items` edits the record.
+    /// The field's own list, of records unless said otherwise: editing its `items` edits the record. Every saved list
+    /// is read this way. A list of other elements, or no list at all, which only a damaged or edited save can hold,
+    /// gives way to the field's default, with a warning.
     template <class Element = Ref<IData>>
     Ref<List<Element>> GetList(std::string_view key) {
+        if (const Ref<List<Element>> list = Get<Ref<List<Element>>>(key))
+            return list;
+        RestoreDefault(key, "holds a list of what the game doesn't keep there");
         return Get<Ref<List<Element>>>(key);
     }
+
+    /// Gives a field that the game can't read its default, or none where there is no default, with a warning.
+    virtual void RestoreDefault(std::string_view key, std::string_view reason);
+
+protected:
+    /// The field as it was before any saved value; none when there is no default.
+    virtual Ref<IVariable> Default(std::string_view) const { return nullptr; }
+    /// How a warning names the field.
+    virtual std::string PathOf(std::string_view key) const { return std::string(key); }
 };
 
 using RecordList = List<Ref<IData>>;

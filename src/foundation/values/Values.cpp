@@ -91,6 +91,10 @@ template class NullableHolder<UiElement>;
 
 Values::List::List() : ValueHolder(Make<HolderList>()) {}
 
+Value Values::Unreadable::result() {
+    return Share(this);
+}
+
 Ref<IValue> MakeHolderFor(const std::type_info& type) {
     for (const ExactHolder& holder : EXACT_HOLDERS) {
         if (holder.type == type)
@@ -133,6 +137,7 @@ void RegisterValueHolders() {
     RegisterHolder<Values::UIBehavior>("UIBehavior");
     RegisterHolder<Values::Ref>("Ref");
     RegisterHolder<Values::List>("List");
+    RegisterHolder<Values::Unreadable>("Unreadable");
 }
 
 } // namespace QuilloTools

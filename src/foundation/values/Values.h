@@ -91,6 +91,17 @@ private:
     bool Accepts(const Value&) const override { return true; }
 };
 
+/// Stands where a saved value could not be read, keeping why. It reads as itself, which no reader takes, and takes
+/// nothing, so that the value costs only its own place: the store gives that place its default.
+class Unreadable final : public ValueHolder {
+public:
+    Value result() override;
+    std::string reason() { return ValueHolder::result().ToString(); }
+
+private:
+    bool Accepts(const Value& value) const override { return value.Is<std::string>(); }
+};
+
 } // namespace Values
 
 /// A new `Holder` with the value in it.

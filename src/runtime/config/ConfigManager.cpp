@@ -169,6 +169,11 @@ void ConfigManager::ClearAllPrefs() {
     Service<Preferences>().DeleteAll();
 }
 
+std::optional<std::string> ConfigManager::SetPrefsAside(std::string_view label) {
+    const std::optional<std::filesystem::path> aside = Service<Preferences>().SetAside(label);
+    return aside ? std::optional(aside->string()) : std::nullopt;
+}
+
 template void ConfigManager::SaveObject(std::string_view, const int&);
 template void ConfigManager::SaveObject(std::string_view, const float&);
 template void ConfigManager::SaveObject(std::string_view, const bool&);

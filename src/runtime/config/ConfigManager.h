@@ -88,6 +88,8 @@ public:
 
     void Delete(std::string_view key);
     void ClearAllPrefs();
+    /// Moves the preferences file out of the way, labelled; its path, or none when there is no file to move.
+    std::optional<std::string> SetPrefsAside(std::string_view label);
 
 private:
     static std::optional<std::string> TextOf(const Json* cell);

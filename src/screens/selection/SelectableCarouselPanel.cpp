@@ -118,7 +118,7 @@ void SelectableCarouselPanel::EnableApplyShowImage(bool isEnabled) const {
 
 std::vector<int> SelectableCarouselPanel::NewlyUnlockedIndices() const {
     std::vector<int> indices;
-    for (const Ref<IData>& item : PlayerData::Get<std::vector<Ref<IData>>>("Account/Items")) {
+    for (const Ref<IData>& item : PlayerData::GetList("Account/Items")->items) {
         if (item->Get<bool>("lockNew") && item->Get<std::string>("type") == m_ItemDataName)
             indices.push_back(item->Get<int>("index"));
     }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "foundation/data/IData.h"
+
+namespace QuilloTools {
+
+/// What the game reads in the saved records that have no template of their own, and under the keys that it adds to
+/// data objects beyond their fields. The game describes them once, in `Service<SavedShapes>()`, before the store is
+/// made; the store holds every saved record to them as it loads, as it holds top-level fields to their defaults.
+struct SavedShapes {
+    /// A field that readers take, given by a value of its kind, which a field of another kind gives way to.
+    struct Field {
+        Value kind;
+        /// A record without it is of no use, and is dropped.
+        bool isNeeded = false;
+    };
+    using Fields = OrderedMap<Field>;
+
+    struct Record {
+        /// The fields of this record, which may depend on what it is: a notice's fields follow its type. It reads the
+        /// record's values as they were saved, of whatever kind.
+        std::function<Fields(IData& record)> fields;
+        /// Why a record whose fields fit is of no use even so (a notice for a task that the game lacks); empty when
+        /// it is of use.
+        std::function<std::string(IData& record)> problem = [](IData&) { return std::string(); };
+    };
+
+    /// What a key that the game adds holds: a value of a kind, or a list of such records.
+    struct AddedKey {
+        Value kind;
+        std::optional<Record> records;
+    };
+
+    /// By the path of the saved list that holds them, as "Account/Messages".
+    OrderedMap<Record> records;
+    /// By the name of the data object.
+    OrderedMap<AddedKey> addedKeys;
+};
+
+} // namespace QuilloTools

@@ -1,0 +1,333 @@
+#include "foundation/data/SavedValues.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Reader.h"
+#include "foundation/data/Data.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/values/Values.h"
+#include "foundation/variables/Constance.h"
+
+namespace QuilloTools::SavedValues {
+namespace {
+
+// Reading
+
+/// What a place in a saved entry holds, which decides what stands there when it can't be read.
+enum class Slot {
+    Variable, ///< a field of a data object or a record
+    Holder,   ///< a literal's value
+    Element,  ///< a list's element, which leaves the list
+    Other,    ///< anything else inside an object
+};
+
+/// What the reader says of the node, as ".result: expected a 32-bit number", or empty when it can be read.
+std::string ProblemReading(const Json& node) {
+    try {
+        Reader(node, "").Read<Ref<Object>>();
+        return {};
+    } catch (const std::exception& error) {
+        const std::string_view problem = error.what();
+        return std::string(problem.starts_with(": ") ? problem.substr(2) : problem);
+    }
+}
+
+Json UnreadableHolder(const std::string& problem) {
+    return {{"kind", "Values::Unreadable"}, {"result", problem}};
+}
+
+std::optional<Json> Readable(const Json& node, const std::string& path, Slot slot);
+
+void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot);
+
+void MakeElementsReadable(Json& list, const std::string& path) {
+    Json kept = Json::array();
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (std::optional<Json> element = Readable(list[index], fmt::format("{}[{}]", path, index), Slot::Element))
+            kept.push_back(std::move(*element));
+    }
+    list = std::move(kept);
+}
+
+void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot) {
+    for (auto& [key, child] : node.items()) {
+        if (child.is_array()) {
+            MakeElementsReadable(child, path);
+        } else if (child.is_object()) {
+            const Slot slot = membersSlot == Slot::Other && key == "value" ? Slot::Holder : membersSlot;
+            const std::string childPath = membersSlot == Slot::Variable ? path + '/' + key : path;
+            child = *Readable(child, childPath, slot);
+        }
+    }
+}
+
+/// The node as it stands when it can be read. Otherwise a copy whose parts that can't be read are left out or stand
+/// as `Values::Unreadable`, and where that is not enough, what stands in the node's place: none for an element.
+std::optional<Json> Readable(const Json& node, const std::string& path, Slot slot) {
+    // An object without a kind is a map of fields, such as a record's.
+    if (!node.is_object() || !node.contains("kind")) {
+        Json members = node;
+        if (members.is_object())
+            MakeMembersReadable(members, path, Slot::Variable);
+        return members;
+    }
+    if (ProblemReading(node).empty())
+        return node;
+
+    Json repaired = node;
+    MakeMembersReadable(repaired, path, Slot::Other);
+    const std::string problem = ProblemReading(repaired);
+    if (problem.empty())
+        return repaired;
+    if (slot == Slot::Element) {
+        Log::Warning("The saved \"{0}\" can't be read, so it leaves its list: {1}", path, problem);
+        return std::nullopt;
+    }
+    if (slot == Slot::Variable)
+        return Json{{"kind", "Constance"}, {"value", UnreadableHolder(problem)}};
+    return UnreadableHolder(problem);
+}
+
+// Fitting
+
+bool IsNumber(const Value& value) {
+    return value.Is<int>() || value.Is<float>();
+}
+
+/// The number that the value spells, of the kind of `sample`; an int must fit 32 bits rather than stop at their end.
+Value NumberOfKind(const Value& value, const Value& sample) {
+    if (!sample.Is<int>())
+        return VariableUtils::Detail::ToNumber(value, typeid(float));
+    const float number = ParseFloat(value.ToString());
+    // The largest int has no float of its own: 2147483647 reads as 2147483648.
+    if (!(number >= -2147483648.0f && number < 2147483648.0f))
+        throw RangeError(fmt::format("{} doesn't fit 32 bits", value.ToString()));
+    return VariableUtils::Detail::ToNumber(value, typeid(int));
+}
+
+// Records
+
+using Shape = SavedShapes::Fields;
+
+std::string RecordPath(const std::string& listPath, std::size_t index) {
+    return fmt::format("{}[{}]", listPath, index);
+}
+
+/// The kinds that a record's own fields must have: its template's literals, and what the game reads in it.
+Shape ShapeOf(Datas::Data& record, const SavedShapes::Record* rule, const OrderedMap<Ref<IData>>& datas) {
+    Shape shape;
+    if (!record.uid().empty()) {
+        for (const auto& [key, variable] : datas.At(record.uid())->fields()) {
+            if (variable.As<Constance>())
+                shape[key] = {variable->result(), false};
+        }
+    }
+    if (rule) {
+        for (const auto& [key, field] : rule->fields(record))
+            shape[key] = field;
+    }
+    return shape;
+}
+
+/// The template's own default, or one of the kind given.
+Ref<IVariable> DefaultOf(Datas::Data& record, const std::string& key, const SavedShapes::Field& field,
+                         const OrderedMap<Ref<IData>>& datas) {
+    if (!record.uid().empty()) {
+        if (const Ref<IVariable>* variable = datas.At(record.uid())->fields().Find(key);
+            variable && variable->As<Constance>())
+            return *variable;
+    }
+    return Constance::Of(field.kind);
+}
+
+/// Gives each field that doesn't fit its default, with a warning; or, where a needed one doesn't fit, the reason why
+/// the record is of no use.
+std::string FitRecord(Datas::Data& record, const std::string& path, const SavedShapes::Record* rule,
+                      const OrderedMap<Ref<IData>>& datas) {
+    const Shape shape = ShapeOf(record, rule, datas);
+    Fields& own = record.ownFields();
+    for (const auto& [key, field] : shape) {
+        const Ref<IVariable>* saved = own.Find(key);
+        const bool isAbsent = !saved || !*saved || (*saved)->result().isNone();
+        if (isAbsent) {
+            if (field.isNeeded)
+                return fmt::format("it has no \"{}\"", key);
+            continue;
+        }
+        const Ref<IVariable> fallback = DefaultOf(record, key, field, datas);
+        try {
+            own[key] = Fit(fallback, *saved);
+        } catch (const Error& error) {
+            if (field.isNeeded)
+                return fmt::format("its \"{}\" is not what the game reads there: {}", key, error.what());
+            Log::Warning("The saved \"{0}/{1}\" is not what the game reads there, so its default is used: {2}", path,
+                         key, error.what());
+            own[key] = DeepCopy(fallback);
+        }
+    }
+    // A literal over a field that the template works out would stand in for the working out.
+    if (!record.uid().empty()) {
+        const Fields& fields = datas.At(record.uid())->fields();
+        own.RemoveIf([&](const auto& entry) {
+            const Ref<IVariable>* templateField = fields.Find(entry.first);
+            const bool isWorkedOut = templateField && !templateField->template As<Constance>();
+            if (isWorkedOut)
+                Log::Warning("The saved \"{0}/{1}\" is worked out by the game, so the saved one is passed over", path,
+                             entry.first);
+            return isWorkedOut;
+        });
+    }
+    return rule ? rule->problem(record) : std::string();
+}
+
+void CheckFields(Fields& fields, const std::string& where, const SavedShapes& shapes,
+                 const OrderedMap<Ref<IData>>& datas);
+
+/// Why the element has no place in the list, or empty when it has one.
+std::string ProblemOfElement(const Value& element, const std::string& path, const SavedShapes::Record* rule,
+                             bool isOfRecords, const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
+    const Ref<Datas::Data> record = element.AsRef<Datas::Data>();
+    if (!record)
+        return isOfRecords ? fmt::format("it holds a value of type {} where a record belongs", element.typeName())
+                           : std::string();
+    // Every reading of it would fail.
+    if (!record->uid().empty() && !datas.Contains(record->uid()))
+        return fmt::format("it is a record of \"{}\", which the game lacks", record->uid());
+    const std::string problem = FitRecord(*record, path, rule, datas);
+    if (problem.empty())
+        CheckFields(record->ownFields(), path, shapes, datas);
+    return problem;
+}
+
+Value ValueOf(const Ref<IValue>& element) {
+    return element ? element->result() : Value();
+}
+
+Value ValueOf(const Ref<IData>& element) {
+    return element;
+}
+
+template <class Element>
+void CheckList(List<Element>& list, const std::string& path, const SavedShapes::Record* rule, bool isOfRecords,
+               const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
+    std::size_t index = 0;
+    std::erase_if(list.items, [&](const Element& element) {
+        const std::string elementPath = RecordPath(path, index++);
+        const std::string problem = ProblemOfElement(ValueOf(element), elementPath, rule, isOfRecords, shapes, datas);
+        if (!problem.empty())
+            Log::Warning("The saved \"{0}\" is of no use to the game, so it leaves its list: {1}", elementPath,
+                         problem);
+        return !problem.empty();
+    });
+}
+
+/// False when the value is not a list.
+bool CheckAnyList(const Value& value, const std::string& path, const SavedShapes::Record* rule, bool isOfRecords,
+                  const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
+    if (const Ref<HolderList> holders = value.AsRef<HolderList>()) {
+        CheckList(*holders, path, rule, isOfRecords, shapes, datas);
+        return true;
+    }
+    if (const Ref<RecordList> records = value.AsRef<RecordList>()) {
+        CheckList(*records, path, rule, isOfRecords, shapes, datas);
+        return true;
+    }
+    return false;
+}
+
+void CheckFields(Fields& fields, const std::string& where, const SavedShapes& shapes,
+                 const OrderedMap<Ref<IData>>& datas) {
+    for (const auto& [key, variable] : fields) {
+        if (!variable.As<Constance>())
+            continue;
+        const std::string path = where + DataManager::splitChar + key;
+        const SavedShapes::Record* rule = shapes.records.Find(path);
+        CheckAnyList(variable->result(), path, rule, rule != nullptr, shapes, datas);
+    }
+}
+
+// Keys that the game adds
+
+/// Why the saved key is of no use, or empty when it holds what the game keeps there.
+std::string ProblemOfAddedKey(Ref<IVariable>& variable, const std::string& path, const SavedShapes::AddedKey& added,
+                              const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
+    if (!variable)
+        return "it holds nothing";
+    if (!added.records) {
+        try {
+            variable = Fit(Constance::Of(added.kind), variable);
+            return {};
+        } catch (const Error& error) {
+            return error.what();
+        }
+    }
+    const Ref<Constance> literal = variable.As<Constance>();
+    const bool isList = literal && CheckAnyList(literal->result(), path, &*added.records, true, shapes, datas);
+    return isList ? std::string() : "it is not a list";
+}
+
+void CheckAddedKeys(SingletonDataObject& data, const SavedShapes::AddedKey& added, const SavedShapes& shapes,
+                    const OrderedMap<Ref<IData>>& datas) {
+    data.fields().RemoveIf([&](auto& entry) {
+        auto& [key, variable] = entry;
+        if (data.Default(key))
+            return false;
+        const std::string path = data.name() + DataManager::splitChar + key;
+        const std::string problem = ProblemOfAddedKey(variable, path, added, shapes, datas);
+        if (!problem.empty())
+            Log::Warning("The saved \"{0}\" is not what the game keeps there, so it is left out: {1}", path, problem);
+        return !problem.empty();
+    });
+}
+
+} // namespace
+
+std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& name) {
+    const Json document = ParseCbor(bytes, name);
+    if (document.is_null())
+        return std::nullopt;
+    if (!document.is_object())
+        throw ContentError(name + ": a saved entry is a record of fields");
+
+    Fields fields;
+    for (const auto& [key, node] : document.items()) {
+        const std::string path = name + DataManager::splitChar + key;
+        fields[key] = Reader(*Readable(node, path, Slot::Variable), path + ": ").Read<Ref<IVariable>>();
+    }
+    return fields;
+}
+
+Ref<IVariable> Fit(const Ref<IVariable>& fallback, const Ref<IVariable>& saved) {
+    const Ref<Constance> literal = fallback.As<Constance>();
+    if (!literal)
+        throw InvalidCastError("The field is worked out from others");
+    const Ref<Constance> savedLiteral = saved.As<Constance>();
+    if (!savedLiteral)
+        throw InvalidCastError("Only literals are saved");
+    if (const Ref<Values::Unreadable> unreadable = savedLiteral->holder().As<Values::Unreadable>())
+        throw FormatError(unreadable->reason());
+
+    const Value kind = literal->result();
+    Value value = saved->result();
+    if (IsNumber(kind) && value.typeName() != kind.typeName()) {
+        const Value number = NumberOfKind(value, kind);
+        if (!literal->holder().As<Values::Ref>())
+            value = number;
+    }
+    if (kind.AsRef<ListBase>() && !value.isNone() && !value.AsRef<ListBase>())
+        throw InvalidCastError(fmt::format("A value of type {} is not a list", value.typeName()));
+    const Ref<IVariable> fitted = DeepCopy(fallback);
+    fitted->setResult(value);
+    return fitted;
+}
+
+void Check(SingletonDataObject& data, const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
+    if (const SavedShapes::AddedKey* added = shapes.addedKeys.Find(data.name()))
+        CheckAddedKeys(data, *added, shapes, datas);
+    CheckFields(data.fields(), data.name(), shapes, datas);
+}
+
+} // namespace QuilloTools::SavedValues

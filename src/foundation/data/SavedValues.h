@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "foundation/data/IData.h"
+#include "foundation/data/SavedShapes.h"
+
+namespace QuilloTools {
+
+class SingletonDataObject;
+
+/// How the store reads what a player's device kept. A saved value that the game can't use, because a player edited
+/// it or damage spared the file's form, costs only that value, with one warning: a field takes its default, a record
+/// that is of no use leaves its list, and an element that can't be read leaves its list too.
+namespace SavedValues {
+
+/// The fields of a saved entry. A part that can't be read, such as a number that doesn't fit 32 bits, is dropped
+/// from its list, or stands as a `Values::Unreadable` that the checks below give way to a default. None for an entry
+/// that saved none; throws ContentError when the bytes are not an entry at all.
+std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& name);
+
+/// The saved literal in the form of the default. A number field takes a number, or its text, that fits its kind; a
+/// typed one converts it as its readers would, an untyped one keeps it. A list field takes a list, and a typed field
+/// only what its holder accepts. Throws for anything else, and for a default that is not a literal: only literals are
+/// saved, so a value there was written by hand, and taken it would stand in for the working out from then on.
+Ref<IVariable> Fit(const Ref<IVariable>& fallback, const Ref<IVariable>& saved);
+
+/// Holds the saved lists of a data object, and the keys that the game adds to it, to what the game reads there.
+/// `datas` has every template by then.
+void Check(SingletonDataObject& data, const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas);
+
+} // namespace SavedValues
+} // namespace QuilloTools

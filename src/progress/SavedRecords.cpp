@@ -1,0 +1,125 @@
+#include "progress/SavedRecords.h"
+
+#include <algorithm>
+
+#include "engine/core/Numbers.h"
+#include "progress/ItemManager.h"
+#include "progress/MessageManager.h"
+#include "progress/StageAchievementManager.h"
+#include "runtime/config/ConfigManager.h"
+
+namespace GameLogic {
+namespace {
+
+using Field = SavedShapes::Field;
+using Record = SavedShapes::Record;
+
+Field NeededText() {
+    return {"", true};
+}
+
+Field NeededInt() {
+    return {0, true};
+}
+
+/// A field as it was saved, without adding it to the record when it is missing.
+Value SavedValue(IData& record, std::string_view key) {
+    const Ref<IVariable>* variable = record.fields().Find(key);
+    return variable && *variable ? (*variable)->result() : Value();
+}
+
+bool IsOneOf(const Value& value, std::initializer_list<std::string_view> texts) {
+    const std::string* text = value.TryGet<std::string>();
+    return text && std::ranges::find(texts, *text) != texts.end();
+}
+
+// Notices
+
+bool IsAmount(const Value& type) {
+    return IsOneOf(type, {MessageManager::exp, MessageManager::level, MessageManager::item});
+}
+
+bool IsAward(const Value& type) {
+    return IsOneOf(type, {MessageManager::task, MessageManager::achievement, MessageManager::stageAchievement});
+}
+
+bool IsKnownNotice(const Value& type) {
+    return IsAmount(type) || IsAward(type) ||
+           IsOneOf(type, {MessageManager::unlockStage, MessageManager::unlockLevel, MessageManager::unlockRole,
+                          MessageManager::unlockElfin, MessageManager::unlockLoading});
+}
+
+SavedShapes::Fields NoticeFields(IData& notice) {
+    const Value type = SavedValue(notice, "type");
+    SavedShapes::Fields fields{{"type", NeededText()}};
+    if (IsAmount(type))
+        fields["count"] = NeededInt();
+    if (IsAward(type))
+        fields["uid"] = NeededText();
+    return fields;
+}
+
+/// Tasks and achievements pay what their table says; a per-stage achievement must be one that a victory awards.
+bool IsAwardInTheGame(const std::string& type, const std::string& uid) {
+    if (type == MessageManager::stageAchievement)
+        return StageAchievementManager::IsAchievement(uid);
+    const std::optional<std::string> reward =
+        ConfigManager::instance().GetConfigStringValue(type, "uid", "reward", uid);
+    return reward && TryParseInt(*reward);
+}
+
+std::string ProblemOfNotice(IData& notice) {
+    const Value type = SavedValue(notice, "type");
+    if (!IsKnownNotice(type))
+        return fmt::format("the game has no notice of the type \"{}\"", type.ToString());
+    if (IsAmount(type) && notice.Get<int>("count") < 0)
+        return "it takes away what it should give";
+    if (IsAward(type) && !IsAwardInTheGame(type.ToString(), notice.Get<std::string>("uid")))
+        return fmt::format("the game has no {} \"{}\"", type.ToString(), notice.Get<std::string>("uid"));
+    return {};
+}
+
+// Items
+
+/// An item names a row of the table of its type.
+std::string ProblemOfItem(IData& item) {
+    const Value type = SavedValue(item, "type");
+    if (!IsOneOf(type, {ItemManager::character, ItemManager::elfin, ItemManager::loading}))
+        return fmt::format("the game has no items of the type \"{}\"", type.ToString());
+    const int index = item.Get<int>("index");
+    if (index < 0 || index >= ConfigManager::instance().GetRowCount(type.ToString()))
+        return fmt::format("the game has no {} {}", type.ToString(), index);
+    return {};
+}
+
+Record ItemRecord() {
+    return {[](IData&) { return SavedShapes::Fields{{"type", NeededText()}, {"index", NeededInt()}}; }, ProblemOfItem};
+}
+
+/// Records of fixed fields.
+Record Plain(SavedShapes::Fields fields) {
+    return {[fields = std::move(fields)](IData&) { return fields; }};
+}
+
+} // namespace
+
+void DescribeSavedRecords(SavedShapes& shapes) {
+    shapes.records["Account/Messages"] = {NoticeFields, ProblemOfNotice};
+    shapes.records["Account/Items"] = ItemRecord();
+    shapes.records["Account/RewardItems"] = ItemRecord();
+    shapes.records["Account/UnlockStages"] = Plain({{"index", NeededInt()}, {"new", {false}}});
+    shapes.records["Achievement/fail_count"] = Plain({{"uid", NeededText()}, {"count", {0}}});
+    shapes.records["Achievement/highest"] = Plain({{"uid", NeededText()},
+                                                   {"evaluate", {0}},
+                                                   {"score", {0}},
+                                                   {"combo", {0}},
+                                                   {"accuracy", {0.0f}},
+                                                   {"accuracyStr", {""}},
+                                                   {"clear", {0.0f}}});
+    // A held task keeps its streak under its uid: the charts won, each with what it counted.
+    shapes.addedKeys["Task"] = {{}, Plain({{"uid", NeededText()}, {"count", NeededInt()}})};
+    // A per-stage achievement that needs several victories counts them under its uid.
+    shapes.addedKeys["StageAchievement"] = {0, std::nullopt};
+}
+
+} // namespace GameLogic
