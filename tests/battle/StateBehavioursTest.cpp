@@ -56,5 +56,32 @@ TEST_F(StateBehavioursTest, AStateEnteredAgainLetsItsClipPlayOnWhateverTheAction
     }
 }
 
+TEST_F(StateBehavioursTest, AStateEnteredWhileAnotherClipPlaysStopsThatOneAndStartsItsOwnAfresh) {
+    RegisterBattleTypes();
+    AddContent("ui/turn.clip.json", R"({"kind": "AnimationClip", "tracks": {"rotation": [[0, 0], [1, 100]]}})");
+    AddContent("ui/sway.clip.json", R"({"kind": "AnimationClip", "tracks": {"position.x": [[0, 0], [1, 100]]}})");
+    for (const char* actionType : {"Reset", "KeepCurrent"}) {
+        const Handle<GameObject> sign = Spawn(fmt::format(R"({{"components": [
+            {{"kind": "ClipPlayer", "clips": {{"turn": "turn", "sway": "sway"}}, "playAutomatically": false}},
+            {{"kind": "Animator", "states": {{
+                "Turn": {{"behaviours": [{{"kind": "GameObjectControl::PlayAnimation", "playType": "Animation",
+                                          "animationNames": ["turn"], "actionType": "{0}"}}]}},
+                "Sway": {{"behaviours": [{{"kind": "GameObjectControl::PlayAnimation", "playType": "Animation",
+                                          "animationNames": ["sway"], "actionType": "{0}"}}]}}}}}}]}})",
+                                                          actionType));
+        const Handle<Animator> animator = sign->GetComponent<Animator>();
+        RunFor(0.3);
+        animator->Play("Sway");
+        RunFor(0.3);
+        animator->Play("Turn");
+        RunFor(0.24);
+        // The sway stands where it was cut off, and the turn starts over rather than going on from 0.3 s, its own
+        // time or the sway's.
+        EXPECT_NEAR(sign->transform().localPosition().x, 30, 2) << actionType;
+        EXPECT_NEAR(sign->transform().localRotation(), 24, 2) << actionType;
+        sign->Destroy();
+    }
+}
+
 } // namespace
 } // namespace GameLogic

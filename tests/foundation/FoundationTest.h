@@ -7,14 +7,6 @@
 #include "runtime/RuntimeTypes.h"
 #include "support/EngineTest.h"
 
-namespace Engine {
-
-inline void PrintTo(const Value& value, std::ostream* out) {
-    *out << value.typeName() << ' ' << value.ToString();
-}
-
-} // namespace Engine
-
 namespace QuilloTools {
 
 class FoundationTest : public EngineTest {

@@ -2,7 +2,7 @@
 # Plays the first song in the real program on the present display, with real keys, for SECONDS, and then closes the
 # window: song.sh PATH-TO-VORLAINE PATH-TO-VORLAINE-DRIVE SECONDS [result]
 # A player who has seen the tutorial opens the song with Enter, then strikes the air and the ground in turn. With
-# "result", the song must have ended and its result been saved by then.
+# "result", the song must have been won by then: the victory counts a pass, which the saves keep.
 set -euo pipefail
 game=$1
 driver=$2
@@ -24,19 +24,19 @@ for ((tries = 0; tries < 30; ++tries)); do
     xdotool key --window "$window" Return
 done
 grep -q lantern_run_map1 "$scratch/preferences.json" || fail "The battle did not start:"
-cp "$scratch/preferences.json" "$scratch/at-the-start.json"
 
 keys=(d j f k)
 for ((beat = 0; beat < seconds * 4; ++beat)); do
     xdotool keydown --window "$window" "${keys[beat % 4]}" sleep 0.05 keyup --window "$window" "${keys[beat % 4]}" sleep 0.2
     kill -0 "$pid" || fail "It ended during the battle:"
 done
-if [ "$expected" = result ] && cmp -s "$scratch/preferences.json" "$scratch/at-the-start.json"; then
-    fail "No result was saved:"
-fi
 # A request to quit is heard at any moment.
 kill -TERM "$pid"
 wait "$pid" || fail "It did not exit cleanly:"
 if [ -s "$scratch/errors" ]; then
     fail "It complained:"
+fi
+if [ "$expected" = result ] &&
+    ! echo 'expect Achievement/pass_count 1' | "$driver" --saves "$scratch" >/dev/null 2>>"$scratch/errors"; then
+    fail "The song was not won:"
 fi
