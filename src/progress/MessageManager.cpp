@@ -1,8 +1,10 @@
 #include "progress/MessageManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/utils/LinqUtils.h"
 #include "progress/ItemManager.h"
@@ -60,8 +62,19 @@ void MessageManager::Send(std::string_view type, const Value& msg) {
         m_Messages->items.push_back(Datas::Data::Of({{"type", type}}));
 }
 
+/// Experience stops at the largest int, so more than would take it there can never be paid. Leaving that out also
+/// spares a huge amount from becoming millions of pieces.
+int MessageManager::PayableExp() const {
+    const auto pending = LinqUtils::Where(m_Messages->items, Records::With("type", exp));
+    const auto countOf = [](const Ref<IData>& piece) { return std::max(piece->Get<int>("count"), 0); };
+    const int promised =
+        SaturatingAdd(PlayerData::Get<int>("Account/Exp"), LinqUtils::Fold(pending, countOf, SaturatingAdd));
+    return SaturatingSubtract(std::numeric_limits<int>::max(), promised);
+}
+
 /// The first piece holds what is missing to the next level, and each later one a whole level.
 void MessageManager::SendExp(int amount) {
+    amount = std::min(amount, std::max(PayableExp(), 0));
     const int firstCap = maxExp - PlayerData::Get<int>("Account/CurExp");
     const auto hasRoom = [firstCap](const Ref<IData>& piece) {
         const int count = piece->Get<int>("count");
@@ -74,9 +87,9 @@ void MessageManager::SendExp(int amount) {
         if (!piece)
             piece = m_Messages->items.emplace_back(Datas::Data::Of({{"type", exp}, {"count", 0}}));
 
-        const int sum = piece->Get<int>("count") + amount;
-        piece->Set("count", std::min(sum, cap));
-        amount = sum - cap;
+        const int count = piece->Get<int>("count");
+        piece->Set("count", std::min(SaturatingAdd(count, amount), cap));
+        amount = SaturatingSubtract(amount, SaturatingSubtract(cap, count));
     } while (amount > 0);
 }
 
@@ -103,7 +116,7 @@ void MessageManager::ReceiveExp() {
     if (!piece)
         return;
     const int oldLevel = PlayerData::Get<int>("Account/Level");
-    PlayerData::Set("Account/Exp", PlayerData::Get<int>("Account/Exp") + piece->Get<int>("count"));
+    PlayerData::Set("Account/Exp", SaturatingAdd(PlayerData::Get<int>("Account/Exp"), piece->Get<int>("count")));
     if (const int gained = PlayerData::Get<int>("Account/Level") - oldLevel; gained != 0)
         Send(level, gained);
 }

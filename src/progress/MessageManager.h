@@ -41,7 +41,8 @@ public:
     bool available() const;
 
     /// `msg` is the amount or the uid. Experience is queued in pieces that end where a level does, and amounts of
-    /// levels and items are added to their pending record. An unknown type is ignored.
+    /// levels and items are added to their pending record. An unknown type is ignored. Experience that would take the
+    /// account and its pending pieces past the largest int is not queued, since it could never be paid.
     void Send(std::string_view type, const Value& msg = {});
 
     /// Hands a message out and takes it off the queue.
@@ -54,6 +55,7 @@ public:
     void Receive(std::string_view type, const std::string& uid = {});
 
 private:
+    int PayableExp() const;
     void SendExp(int amount);
     void ReceiveExp();
     void ReceiveAward(std::string_view type, const std::string& uid);

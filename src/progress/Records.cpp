@@ -1,5 +1,6 @@
 #include "progress/Records.h"
 
+#include "engine/core/Numbers.h"
 #include "foundation/utils/LinqUtils.h"
 
 namespace GameLogic::Records {
@@ -15,7 +16,7 @@ Ref<IData> FindOrAppend(RecordList& list, std::string_view key, const Value& val
 }
 
 int Add(IData& record, std::string_view key, int amount) {
-    const int sum = record.Get<int>(key) + amount;
+    const int sum = SaturatingAdd(record.Get<int>(key), amount);
     record.Set(key, sum);
     return sum;
 }

@@ -15,7 +15,7 @@ Ref<IData> Find(const RecordList& list, std::string_view key, const Value& value
 /// Where there is none, appends one that has only that field.
 Ref<IData> FindOrAppend(RecordList& list, std::string_view key, const Value& value);
 
-/// Adds to an int field and gives its new value. A missing field starts at 0.
+/// Adds to an int field and gives its new value. A missing field starts at 0, and the sum stops at the ends of int.
 int Add(IData& record, std::string_view key, int amount);
 
 } // namespace GameLogic::Records

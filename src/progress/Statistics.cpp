@@ -1,5 +1,6 @@
 #include "progress/Statistics.h"
 
+#include "engine/core/Numbers.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/utils/LinqUtils.h"
 #include "foundation/utils/StringUtils.h"
@@ -121,7 +122,7 @@ int CountFailures(const PlaySummary& play) {
 }
 
 int CountAllFailures() {
-    return LinqUtils::Sum(Data().GetList("fail_count")->items, CountOf);
+    return LinqUtils::Fold(Data().GetList("fail_count")->items, CountOf, SaturatingAdd);
 }
 
 } // namespace GameLogic::Statistics

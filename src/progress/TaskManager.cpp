@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Numbers.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/utils/JsonUtils.h"
 #include "foundation/utils/LinqUtils.h"
@@ -130,7 +131,8 @@ bool TaskManager::StepStreak(const TaskRow& row, const PlaySummary& play, bool i
     if (std::ssize(streak) < row.passTarget)
         return false;
 
-    const int sum = LinqUtils::Sum(streak, [](const Ref<IData>& record) { return record->Get<int>("count"); });
+    const auto countOf = [](const Ref<IData>& record) { return record->Get<int>("count"); };
+    const int sum = LinqUtils::Fold(streak, countOf, SaturatingAdd);
     const bool isMet = row.goal.isMet(play, sum);
     streak.erase(streak.begin(), isMet ? streak.end() : streak.begin() + 1);
     return isMet;

@@ -1,8 +1,12 @@
 // Real battles, played on the keyboard, and what they earn.
 
+#include <functional>
+
 #include "battle/rules/TaskStageTarget.h"
 #include "battle/stage/StageBattleComponent.h"
 #include "charts/notes/MusicData.h"
+#include "engine/assets/Preferences.h"
+#include "foundation/data/Data.h"
 #include "progress/ProgressTest.h"
 #include "progress/StageAchievementManager.h"
 #include "progress/TaskManager.h"
@@ -65,6 +69,42 @@ TEST_F(CareerTest, TheSelfPlayingCourierEarnsNothingEvenAtTheExit) {
     EnterBattle(0, EASY);
     Play("at 5000\nraise Game/Pause\nraise Game/Finish\nuntil scene UISystem");
     EXPECT_EQ(PlayerData::GetList("Task/1-1-1")->count(), 1u) << "nor does her quitting break one";
+}
+
+TEST_F(CareerTest, AVictoryWhoseStepFailsIsSavedAndCanBeLeft) {
+    const auto oddCount = [](const Engine::Ref<RecordList>& list, Engine::Value uid) {
+        list->items.push_back(Datas::Data::Of({{"type", "exp"}, {"uid", uid}, {"count", "abc"}}));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> setUp;
+        const char* leave;
+        Texts errors;
+    } cases[] = {
+        {"a piece of experience that can't be added to",
+         [&] { oddCount(messages().messages(), "x"); },
+         "click BtnContinue",
+         {"Sending the experience of a victory"}},
+        {"a task's streak that can't be summed",
+         [&] { oddCount(PlayerData::GetList("Task/1-3-2"), "0-91"); },
+         "raise Game/Pause\nraise Game/Finish",
+         {"Evaluating the tasks of a victory", "Evaluating the tasks of a play"}},
+    };
+    for (const auto& [what, setUp, leave, errors] : cases) {
+        SCOPED_TRACE(what);
+        heldTasks() = {"1-3-2"};
+        setUp();
+        Service<Preferences>().DeleteKey("Account");
+        Win(0, EASY);
+        EXPECT_TRUE(Service<Preferences>().HasKey("Account")) << "the victory is saved";
+        EXPECT_THAT(TextsAt("Achievement/full_combo_music"), Contains("0-0_1"));
+        Play(fmt::format("until clickable BtnContinue\n{}\nuntil scene UISystem", leave));
+        const std::vector<std::string> logged = TakeErrors();
+        ASSERT_EQ(logged.size(), errors.size());
+        for (std::size_t i = 0; i < errors.size(); ++i)
+            EXPECT_THAT(logged[i], HasSubstr(errors[i]));
+        messages().messages()->items.clear();
+    }
 }
 
 TEST_F(CareerTest, ARealDeathIsTimedByTheSong) {

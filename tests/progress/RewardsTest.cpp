@@ -1,5 +1,10 @@
+#include <functional>
+#include <limits>
+
 #include "battle/stage/StageBattleComponent.h"
+#include "foundation/data/Data.h"
 #include "foundation/utils/LinqUtils.h"
+#include "progress/AchievementManager.h"
 #include "progress/ItemManager.h"
 #include "progress/ProgressTest.h"
 #include "progress/StageManager.h"
@@ -36,6 +41,71 @@ TEST_F(RewardsTest, ExperienceIsQueuedInPiecesThatEndWithLevelsAndSurviveARestar
     messages().Receive("exp");
     EXPECT_EQ(PlayerData::Get<int>("Account/Level"), 3);
     EXPECT_THAT(Queue(), ElementsAre("exp 100", "exp 30", "level 2"));
+}
+
+TEST_F(RewardsTest, ExperienceAndSavedCountsStopAtTheLargestInt) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    const auto piece = [](const char* type, int count) {
+        messages().messages()->items.push_back(Datas::Data::Of({{"type", type}, {"count", count}}));
+    };
+    const struct {
+        const char* what;
+        int exp;
+        std::function<void()> step;
+        Texts queue;
+        int expAfter;
+    } cases[] = {
+        {"levels added to a pending count",
+         0,
+         [&] {
+             piece("level", TOP - 1);
+             messages().Send("level", 5);
+         },
+         {"level " + std::to_string(TOP)},
+         0},
+        {"a piece received",
+         TOP - 47,
+         [&] {
+             piece("exp", 100);
+             messages().Receive("exp");
+         },
+         {},
+         TOP},
+        {"a huge amount sent onto a partial piece",
+         TOP - 147,
+         [&] {
+             piece("exp", 10);
+             messages().Send("exp", TOP);
+         },
+         {"exp 100", "exp 47"},
+         TOP - 147},
+        {"both pieces received",
+         TOP - 147,
+         [&] {
+             messages().Send("exp", TOP);
+             messages().Receive("exp");
+             messages().Receive("exp");
+         },
+         {"level 1"},
+         TOP},
+    };
+    for (const auto& [what, exp, step, queue, expAfter] : cases) {
+        SCOPED_TRACE(what);
+        messages().messages()->items.clear();
+        PlayerData::Set("Account/Exp", exp);
+        step();
+        EXPECT_EQ(Queue(), queue);
+        EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), expAfter);
+    }
+    EXPECT_EQ(PlayerData::Get<int>("Account/Level"), TOP / MessageManager::maxExp + 1);
+
+    PlayerData::Set("Achievement/pass_count", TOP);
+    AchievementManager::instance().Do(Victory());
+    EXPECT_EQ(PlayerData::Get<int>("Achievement/pass_count"), TOP);
+    const Engine::Ref<IData> courier = PlayerData::GetList("Account/Items")->items.front();
+    courier->Set("count", TOP);
+    ItemManager::instance().AddItem(ItemManager::character, courier->Get<int>("index"), 1);
+    EXPECT_EQ(courier->Get<int>("count"), TOP);
 }
 
 TEST_F(RewardsTest, AnAwardPaysOnceAndOneWithoutARowPaysNothing) {

@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "battle/stage/StageBattleComponent.h"
 #include "engine/assets/Preferences.h"
+#include "foundation/data/Data.h"
 #include "foundation/utils/JsonUtils.h"
 #include "progress/ProgressTest.h"
 #include "progress/TaskManager.h"
@@ -127,6 +130,15 @@ TEST_F(TaskManagerTest, ASumSlidesOverTheLatestPlaysAndCountsTheLastTwice) {
     EXPECT_THAT(win("0-2", 70), IsEmpty());
     EXPECT_THAT(win("0-3", 55), ElementsAre("1-3-2"));
     EXPECT_THAT(Streak("1-3-2"), IsEmpty());
+}
+
+TEST_F(TaskManagerTest, AStreakWhoseSumPassesTheLargestIntIsStillMet) {
+    Hold({"1-3-2"});
+    const int top = std::numeric_limits<int>::max();
+    PlayerData::GetList("Task/1-3-2")->items.push_back(Datas::Data::Of({{"uid", "0-91"}, {"count", top}}));
+    PlaySummary play = Victory("0-0");
+    play.hitCount = top;
+    EXPECT_THAT(Complete(play), ElementsAre("1-3-2"));
 }
 
 TEST_F(TaskManagerTest, AStreakIsCutByARepeatAndBrokenOnlyAtTheExit) {

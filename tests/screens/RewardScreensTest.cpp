@@ -130,6 +130,56 @@ TEST_F(RewardScreensTest, APieceLargerThanTheCrystalsHoldIsPaidInFullALevelAtATi
     StopGame();
 }
 
+TEST_F(RewardScreensTest, TheLastLevelBeforeTheLargestIntIsShownAndPaidUpToIt) {
+    Play("set Account/Exp 2147483550");
+    Queue().Send(MessageManager::exp, 1000);
+    Play("raise Battle/OnReward\nuntil clickable BtnCollect");
+    EXPECT_EQ(World::Find("PnlLevelUp/Crest/Badge/Level")->GetComponent<Text>()->text(), "21474837");
+    Play("click BtnCollect\nuntil clickable BtnMenu\nexpect Account/Exp 2147483647\nexpect Account/Level 21474837");
+    EXPECT_EQ(World::Find("PnlExp/Progress")->GetComponent<Text>()->text(), "47 / 100");
+}
+
+TEST_F(RewardScreensTest, AScreenThatFailsEndsAndGivesTouchBackWithOneError) {
+    const auto message = [](Value type, const char* key, Value value) {
+        Queue().messages()->items.push_back(Datas::Data::Of({{"type", type}, {key, value}}));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> setUp;
+        std::string_view error;
+    } cases[] = {
+        {"a piece whose count is text",
+         [&] { Play(R"(set Account/Messages [{"record": {"type": "exp", "count": "50"}}])"); },
+         "can't hold a value of type int"},
+        {"a notice whose uid is a number", [&] { message("task", "uid", 5); }, "can't be read as text"},
+        {"a notice among others whose uid is a number",
+         [&] {
+             message("task", "uid", 5);
+             Queue().Send(MessageManager::task, "1-3-1");
+         },
+         "can't be read as text"},
+    };
+    for (const auto& [what, setUp, error] : cases) {
+        SCOPED_TRACE(what);
+        setUp();
+        Play("raise Battle/OnReward\nwait 3");
+        if (The<PnlMessage>().gameObject().activeSelf())
+            Play("until clickable BtnDone\nclick BtnDone");
+        Play("until clickable BtnMenu");
+        EXPECT_FALSE(IsTouchLocked());
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(error)));
+        EXPECT_FALSE(Queue().First(MessageManager::exp) || Queue().available());
+    }
+}
+
+TEST_F(RewardScreensTest, ALevelUpWhoseChipCantFlyStillEnds) {
+    Queue().Send(MessageManager::exp, 100);
+    Play("raise Battle/OnReward\nuntil clickable BtnCollect");
+    PlayerData::GetList("Account/RewardItems")->items = {Datas::Data::Of({{"type", 5}, {"index", 0}})};
+    Play("click BtnCollect\nuntil clickable BtnMenu");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Launching a chip")));
+}
+
 TEST_F(RewardScreensTest, TheRatingIsMarkedAsOfferedOnlyWhenItsPromptFollows) {
     StageBattleComponent::instance().evaluateNum = 4;
     Play("set Achievement/pass_count 5");

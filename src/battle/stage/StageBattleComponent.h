@@ -200,6 +200,8 @@ private:
 
     void Win();
     void HandOutRewards();
+    void SendVictoryExp() const;
+    void ScheduleRewards();
     void FallFromJump();
     void SettlePendingSteps();
     void TearDown();

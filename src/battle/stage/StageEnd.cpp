@@ -15,6 +15,7 @@
 #include "charts/timeline/GameMusicScene.h"
 #include "charts/timeline/TouchScript.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/data/DataManager.h"
@@ -99,15 +100,27 @@ void StageBattleComponent::HandOutRewards() {
     evaluate = grade.word;
     evaluateNum = grade.number;
 
+    // A step that fails costs the player only its own share: the others still run, and the result is saved.
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {"Sending the experience of a victory", [this] { SendVictoryExp(); }},
+        {"Evaluating the tasks of a victory", [] { Progress().evaluateTasks(true, false); }},
+        {"Evaluating the achievements of a victory", [] { Progress().evaluateAchievements(true); }},
+        {"Evaluating the song's achievements", [] { Progress().evaluateStageAchievements(); }},
+        {"Saving a victory", [] { DataManager::instance().Save(); }},
+        {"Announcing the rewards of a victory", [this] { ScheduleRewards(); }},
+    };
+    for (const auto& [what, step] : steps)
+        Guarded(what, step);
+}
+
+void StageBattleComponent::SendVictoryExp() const {
     // The data object works the experience out from these two.
     PlayerData::Set("Exp/Judge", evaluate);
     PlayerData::Set("Exp/Skill", BattleProperty::instance().expRate - 1);
     Progress().sendExp(PlayerData::Get<int>("Exp/Exp"));
+}
 
-    Progress().evaluateTasks(true, false);
-    Progress().evaluateAchievements(true);
-    Progress().evaluateStageAchievements();
-    DataManager::instance().Save();
+void StageBattleComponent::ScheduleRewards() {
     if (Progress().hasRewards())
         m_PendingReward = CoroutineManager::instance().Delay([] { Announce("Battle/OnReward"); }, REWARD_DELAY);
 }
@@ -143,8 +156,9 @@ void StageBattleComponent::FallFromJump() {
 void StageBattleComponent::Exit(const std::string& sceneName, Callback callback, bool withBack) {
     SettlePendingSteps();
     // A win that played itself would otherwise count as a step of a task's streak.
+    // and a task that can't be evaluated must not keep the player in the battle.
     if (sceneName == MENU_SCENE && !m_IsTutorial && GetRoleIndex() != AUTO_PLAYER)
-        Progress().evaluateTasks(m_IsSucceed, true);
+        Guarded("Evaluating the tasks of a play", [this] { Progress().evaluateTasks(m_IsSucceed, true); });
     LeaveFor(sceneName, std::move(callback), withBack);
 }
 

@@ -61,6 +61,20 @@ int CeilToInt(float value) {
     return TruncateToInt(std::ceil(value));
 }
 
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+int SaturatingSubtract(int a, int b) {
+    int difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
 std::string FloatText(float value) {
     char buffer[64];
     const float withoutNegativeZero = value + 0.0f;

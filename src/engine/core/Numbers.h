@@ -16,6 +16,11 @@ int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 
+/// Stop at the ends of int rather than wrap, so that a count or a total that a player has pushed to the largest int
+/// stays there.
+int SaturatingAdd(int a, int b);
+int SaturatingSubtract(int a, int b);
+
 /// The shortest text that reads back as the same float, without an exponent: "5", "0.1", "-2.5".
 std::string FloatText(float value);
 

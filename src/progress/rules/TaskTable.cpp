@@ -1,5 +1,7 @@
 #include "progress/rules/TaskTable.h"
 
+#include "engine/core/Numbers.h"
+
 namespace GameLogic {
 
 namespace {
@@ -22,11 +24,11 @@ TaskGoal Last(Condition condition) {
 // In a sum the latest play counts twice, and the descriptions say so.
 
 TaskGoal SumAtLeast(int Play::*value, int least) {
-    return {value, [=](const Play& play, int sum) { return sum + play.*value >= least; }};
+    return {value, [=](const Play& play, int sum) { return SaturatingAdd(sum, play.*value) >= least; }};
 }
 
 TaskGoal SumAtMost(int Play::*value, int most) {
-    return {value, [=](const Play& play, int sum) { return sum + play.*value <= most; }};
+    return {value, [=](const Play& play, int sum) { return SaturatingAdd(sum, play.*value) <= most; }};
 }
 
 } // namespace

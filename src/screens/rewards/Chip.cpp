@@ -1,6 +1,7 @@
 #include "screens/rewards/Chip.h"
 
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/World.h"
@@ -39,8 +40,7 @@ private:
     int m_DoneCount = 0;
 };
 
-Task Fly(Handle<GameObject> copy, Handle<ParticleSystem> system) {
-    Service<Flock>().Launch();
+Task Follow(Handle<GameObject> copy, Handle<ParticleSystem> system) {
     // At least one frame, so that chips hidden together are all launched before any lands.
     do
         co_await WaitNextFrame();
@@ -53,6 +53,16 @@ Task Fly(Handle<GameObject> copy, Handle<ParticleSystem> system) {
     if (copy) {
         AudioManager::instance().PlayOneShot("sfx_crystal");
         copy->Destroy();
+    }
+}
+
+/// A flight that fails lands all the same: touch is locked until the last chip is down.
+Task Fly(Handle<GameObject> copy, Handle<ParticleSystem> system) {
+    Service<Flock>().Launch();
+    try {
+        co_await Follow(copy, system);
+    } catch (const std::exception& error) {
+        Log::Error("A chip's flight: {}", error.what());
     }
     Service<Flock>().Land();
 }
@@ -75,9 +85,15 @@ void Chip::OnDisabled() {
     const int place = gameObject().siblingIndex();
     if (place >= std::ssize(rewards->items))
         return;
-    LaunchParticle(rewards->items[place]->Get<std::string>("type"));
-    CoroutineManager::instance().StartTask(
-        Fly(CopyImage(), particleHoming->gameObject().GetComponent<ParticleSystem>()));
+    Handle<GameObject> copy;
+    Handle<ParticleSystem> system;
+    // A chip that can't be launched counts as one that vanished, so that the level-up still ends.
+    Guarded("Launching a chip", [&] {
+        LaunchParticle(rewards->items[place]->Get<std::string>("type"));
+        system = particleHoming->gameObject().GetComponent<ParticleSystem>();
+        copy = CopyImage();
+    });
+    CoroutineManager::instance().StartTask(Fly(copy, system));
 }
 
 void Chip::LaunchParticle(std::string_view itemType) const {

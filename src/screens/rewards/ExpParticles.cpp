@@ -2,6 +2,7 @@
 
 #include "battle/stage/StageBattleComponent.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/World.h"
@@ -47,6 +48,24 @@ void ExpParticles::OnCreated() {
 }
 
 void ExpParticles::OnEnabled() {
+    Guard(MessageManager::instance().First(MessageManager::exp), [this] { Begin(); });
+}
+
+void ExpParticles::LateUpdate() {
+    Guard(m_Message, [this] { CountUp(); });
+}
+
+void ExpParticles::Guard(Ref<IData> piece, const std::function<void()>& step) {
+    if (Guarded("Paying a piece of experience", step))
+        return;
+    // The menus wait for the queue to empty, so a piece that can't be paid must leave it, or the shower would begin
+    // again at once and keep touch locked for ever.
+    std::erase(MessageManager::instance().messages()->items, piece);
+    gameObject().SetActive(false);
+    Guarded("Saving the experience", [] { DataManager::instance().Save(); });
+}
+
+void ExpParticles::Begin() {
     InitializeIfNeeded();
     PlaceBar();
     m_Num = 0;
@@ -65,7 +84,7 @@ void ExpParticles::OnEnabled() {
     EventManager::instance().Invoke("UI/DisableTouch");
 }
 
-void ExpParticles::LateUpdate() {
+void ExpParticles::CountUp() {
     const int before = std::exchange(m_Num, m_System->particleCount());
     if (before <= m_Num || !m_Message)
         return;
@@ -99,7 +118,7 @@ void ExpParticles::Pay(int amount) {
     const Ref<IData> piece = m_Message;
     const int level = PlayerData::Get<int>("Account/Level");
     const int left = piece->Get<int>("count") - amount;
-    PlayerData::Set("Account/Exp", PlayerData::Get<int>("Account/Exp") + amount);
+    PlayerData::Set("Account/Exp", SaturatingAdd(PlayerData::Get<int>("Account/Exp"), amount));
     piece->Set("count", left);
 
     const bool isLevelUp = PlayerData::Get<int>("Account/Level") != level;

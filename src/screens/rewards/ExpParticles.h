@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Transform.h"
 #include "foundation/data/IData.h"
 
@@ -12,7 +14,8 @@ namespace GameLogic {
 /// Pays out the oldest piece of experience as one burst of the particle system beside it: each particle that dies has
 /// reached the bar. It takes one piece each time it is enabled, and keeps touch locked until that is paid.
 ///
-/// It hides its object a moment after the piece, unless that ended in a level-up; and at once if there is none.
+/// It hides its object a moment after the piece, unless that ended in a level-up; and at once if there is none, or if
+/// paying the piece fails.
 /// Raises "UI/OnExpAdded" at every payment, and "UI/OnLevelUp" once a new level's rewards have been granted.
 class ExpParticles : public Component {
 public:
@@ -31,6 +34,10 @@ protected:
     void OnDisabled() override;
 
 private:
+    /// Runs a step of paying `piece`. A failure drops the piece and hides the shower, which gives touch back.
+    void Guard(Ref<IData> piece, const std::function<void()>& step);
+    void Begin();
+    void CountUp();
     void InitializeIfNeeded();
     void Pay(int amount);
     void ScheduleHiding();

@@ -61,22 +61,34 @@ void PnlMessage::Describe(TypeBuilder<PnlMessage>& type) {
 }
 
 void PnlMessage::FinishMessage() {
-    for (const Ref<GameObject>& entry : layout->gameObject().children())
-        entry->Destroy();
-    DataManager::instance().Save();
+    // The panel closes whatever else fails, since it covers the menus.
+    Guarded("Clearing the notices", [this] {
+        for (const Ref<GameObject>& entry : layout->gameObject().children())
+            entry->Destroy();
+    });
+    Guarded("Saving the notices", [] { DataManager::instance().Save(); });
     gameObject().SetActive(false);
 }
 
 void PnlMessage::OnEnabled() {
-    btnDone->gameObject().SetActive(false);
+    Guarded("Hiding the done button", [this] { btnDone->gameObject().SetActive(false); });
+    if (!Guarded("Listing the notices", [this] { ShowNotices(); }))
+        ShowDoneButton();
+}
+
+void PnlMessage::ShowNotices() {
+    const std::size_t pending = MessageManager::instance().messages()->count();
     const std::vector<Notice> notices = PendingNotices();
+    // Only unreadable notices were pending, and they are gone: there is nothing to wait for.
+    if (notices.empty() && MessageManager::instance().messages()->count() < pending)
+        ShowDoneButton();
     for (int i = 0; i < std::ssize(notices); ++i) {
         const auto step = [self = Handle(this), notice = notices[i], i, isLast = i + 1 == std::ssize(notices)] {
             // The done button is the only way out, so nothing that goes wrong with a notice may keep it hidden.
             Guarded("Showing a notice", [&] { self->AddEntry(notice, i); });
             Guarded("Receiving a notice", [&] { MessageManager::instance().Receive(notice.type, notice.uid); });
             if (isLast)
-                self->Schedule([self] { self->btnDone->gameObject().SetActive(true); }, self->closeGap);
+                self->Schedule([self] { self->ShowDoneButton(); }, self->closeGap);
         };
         Schedule(step, static_cast<float>(i) * gap);
     }
@@ -104,13 +116,20 @@ const Handle<GameObject>* PnlMessage::TemplateFor(std::string_view type) const {
     return nullptr;
 }
 
+void PnlMessage::ShowDoneButton() const {
+    btnDone->gameObject().SetActive(true);
+}
+
+/// A message that can't be read leaves the queue, or the menus would open this panel for it again and again.
 std::vector<PnlMessage::Notice> PnlMessage::PendingNotices() const {
     std::vector<Notice> notices;
-    for (const Ref<IData>& message : MessageManager::instance().messages()->items) {
-        const auto type = message->Get<std::string>("type");
-        if (TemplateFor(type))
-            notices.push_back({type, DataUtils::Exists(*message, "uid") ? message->Get<std::string>("uid") : ""});
-    }
+    std::erase_if(MessageManager::instance().messages()->items, [&](const Ref<IData>& message) {
+        return !Guarded("Reading a notice", [&] {
+            const auto type = message->Get<std::string>("type");
+            if (TemplateFor(type))
+                notices.push_back({type, DataUtils::Exists(*message, "uid") ? message->Get<std::string>("uid") : ""});
+        });
+    });
     return notices;
 }
 

@@ -10,7 +10,8 @@ class Button;
 namespace GameLogic {
 
 /// Lists the notices that are pending when it is shown, one after the other, and receives each as its entry appears,
-/// which queues its experience. Hiding it ends the pass: what has not appeared stays in the queue.
+/// which queues its experience. Hiding it ends the pass: what has not appeared stays in the queue. A notice that can't
+/// be read is dropped with an error, and whatever fails, the done button comes, since it is the only way out.
 class PnlMessage : public Component {
 public:
     static void Describe(TypeBuilder<PnlMessage>& type);
@@ -46,6 +47,8 @@ private:
 
     /// Null for a type of message that is not a notice.
     const Handle<GameObject>* TemplateFor(std::string_view type) const;
+    void ShowNotices();
+    void ShowDoneButton() const;
     std::vector<Notice> PendingNotices() const;
     void AddEntry(const Notice& notice, int position) const;
     void Schedule(std::function<void()> step, float seconds);

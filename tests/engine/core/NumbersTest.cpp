@@ -12,6 +12,23 @@ TEST(NumbersTest, RoundsHalvesToEvenAndSaturates) {
         EXPECT_EQ(RoundToInt(value), expected) << value;
 }
 
+TEST(NumbersTest, SumsAndDifferencesStopAtTheEndsOfInt) {
+    const struct {
+        int a;
+        int b;
+        int sum;
+        int difference;
+    } cases[] = {
+        {INT_MAX - 47, 100, INT_MAX, INT_MAX - 147}, {INT_MAX, INT_MAX, INT_MAX, 0},
+        {INT_MIN, -1, INT_MIN, INT_MIN + 1},         {-100, INT_MAX, INT_MAX - 100, INT_MIN},
+        {100, INT_MIN, INT_MIN + 100, INT_MAX},      {-3, 5, 2, -8},
+    };
+    for (const auto& [a, b, sum, difference] : cases) {
+        EXPECT_EQ(SaturatingAdd(a, b), sum) << a << " + " << b;
+        EXPECT_EQ(SaturatingSubtract(a, b), difference) << a << " - " << b;
+    }
+}
+
 TEST(NumbersTest, ParsesOnlyWholeTexts) {
     EXPECT_EQ(TryParseFloat(" +1.5 "), 1.5f);
     for (const char* text : {"", "0-5", "1,5", "nan", "inf", "+-1"})
