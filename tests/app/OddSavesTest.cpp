@@ -1,9 +1,16 @@
+#include <climits>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Preferences.h"
+#include "engine/scene/World.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/utils/JsonUtils.h"
+#include "runtime/config/ConfigManager.h"
 #include "support/GameTest.h"
 
 // Saves that a player edited by hand, or that damage left readable: each costs at most the field that is odd.
@@ -37,20 +44,57 @@ Edit RenameTheFirstTemplate(std::string_view uid) {
     return [uid](Json& field) { field["value"]["result"]["items"][0]["uid"] = uid; };
 }
 
+/// Edits the field `key` of the record at `index` in a saved list.
+Edit InRecord(int index, std::string key, Edit edit) {
+    return [=](Json& field) { edit(field["value"]["result"]["items"][index]["fields"][key]); };
+}
+
+/// A record of no template as the game saves one: each field a literal that takes any value.
+Json SavedRecord(const Json& fields) {
+    Json record = {{"kind", "Datas::Data"}, {"uid", ""}, {"fields", Json::object()}};
+    for (const auto& [key, value] : fields.items())
+        record["fields"][key] = {{"kind", "Constance"}, {"value", {{"kind", "Values::Ref"}, {"result", value}}}};
+    return record;
+}
+
+/// A saved list of records of no template; an element that is no object is saved as it stands.
+Edit Records(const Json& elements) {
+    return [elements](Json& field) {
+        Json items = Json::array();
+        for (const Json& element : elements)
+            items.push_back(element.is_object() ? SavedRecord(element) : element);
+        field["value"]["result"] = {{"kind", "RecordList"}, {"items", items}};
+    };
+}
+
+/// A saved list of numbers, where the game keeps texts.
+Edit Numbers(const Json& items) {
+    return Result({{"kind", "IntList"}, {"items", items}});
+}
+
 class OddSavesTest : public GameTest {
 protected:
     OddSavesTest() {
         KeepSaves();
         Play("until clickable BtnStart\nset Account/IsNew false\nraise Game/Save\nwait 0.1");
         StopGame();
-        m_Player = ReadSaves();
+        KeepPlayer();
+    }
+
+    /// What is saved now becomes the player that `WriteSaves` starts from.
+    void KeepPlayer() { m_Player = ReadSaves(); }
+
+    /// A field as the player saved it.
+    Json SavedField(std::string_view name, const std::string& key) const {
+        const std::string& entry = m_Player.at(std::string(name));
+        return ParseCbor(JsonUtils::Deserialize<Bytes>(entry), name).value(key, Json());
     }
 
     std::map<std::string, std::string> ReadSaves() const {
         Preferences preferences;
         preferences.Open(m_Options.game.savesFolder);
         std::map<std::string, std::string> entries;
-        for (const char* key : {"Account", "GameConfig"})
+        for (const char* key : {"Account", "GameConfig", "Achievement", "StageAchievement", "Task"})
             entries[key] = preferences.GetString(key);
         return entries;
     }
@@ -129,6 +173,408 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         StopGame();
     }
 }
+
+TEST_F(OddSavesTest, ASaveOfALaterVersionIsSetAsideBeforeTheDefaultsReplaceIt) {
+    const std::filesystem::path folder = m_Options.game.savesFolder;
+    {
+        Preferences preferences;
+        preferences.Open(folder);
+        preferences.SetString("DatasVersion", "9");
+        preferences.Flush();
+    }
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream stream(file);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    const std::string later = read(folder / "preferences.json");
+    TakeOutput();
+    StartGame();
+    Play("wait 0.1\nexpect Account/IsNew true");
+
+    std::vector<std::filesystem::path> asides;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != "preferences.json")
+            asides.push_back(entry.path());
+    }
+    ASSERT_THAT(asides, testing::SizeIs(1));
+    EXPECT_EQ(read(asides[0]), later);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(asides[0].string())));
+}
+
+/// A save that a player has made something of, odd in one value. The row plays the game on it from the title to a
+/// won battle and back to the menu, and expects it to lose that value at most.
+struct OddSave {
+    std::string name;
+    /// The field edited. In "Task/{streak}" the uid of a task held with a streak stands for "{streak}".
+    std::string path;
+    Edit edit;
+    /// What the one warning of the row names; empty for none.
+    std::string warning;
+    /// The experience that the menus hand out before the battle, if the row knows it.
+    std::optional<double> gain;
+    /// Commands for the menus before the battle, and after it.
+    std::string atHome;
+    std::string atEnd;
+};
+
+void PrintTo(const OddSave& row, std::ostream* out) {
+    *out << row.name;
+}
+
+double Number(const Json& value) {
+    return value.is_number() ? value.get<double>() : std::nan("");
+}
+
+/// What a player must never lose for an odd value elsewhere.
+struct Progress {
+    Json exp, level, items, role, passCount, highest, tasks;
+};
+
+class OddSaveOfAPlayerTest : public OddSavesTest, public testing::WithParamInterface<OddSave> {
+protected:
+    OddSaveOfAPlayerTest() {
+        // A won battle leaves a best score, statistics, tasks with streaks and a level-up, all handed out.
+        StartGame();
+        Play("until clickable BtnStart\nclick BtnStart");
+        Settle("BtnEnter");
+        PlayABattle();
+        Play("raise Game/Save\nwait 0.1");
+        m_Before = ReadProgress();
+        StopGame();
+        KeepPlayer();
+    }
+
+    void TearDown() override {
+        // A fault can log an error every frame: the count and the first say enough.
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(errors.size(), 0u) << "errors logged, the first: " << (errors.empty() ? "" : errors.front());
+    }
+
+    /// The uid of the first task held whose streak is not empty.
+    std::string HeldStreak() const {
+        const Json held = SavedField("Task", "Tasks");
+        for (const Json& uid : held["value"]["result"]["items"]) {
+            if (!SavedField("Task", uid.get<std::string>())["value"]["result"]["items"].empty())
+                return uid;
+        }
+        throw std::runtime_error("the player holds no task with a streak");
+    }
+
+    std::string Resolve(std::string text) const {
+        if (const size_t at = text.find("{streak}"); at != std::string::npos)
+            text.replace(at, 8, HeldStreak());
+        return text;
+    }
+
+    /// Starts the game again, keeping every line from its first frame on.
+    void Restart() {
+        StopGame();
+        TakeOutput();
+        m_Lines.clear();
+        StartGame();
+    }
+
+    Json Print(std::string_view name) {
+        Play(fmt::format("print {}", name));
+        Collect();
+        for (auto line = m_Lines.rbegin(); line != m_Lines.rend(); ++line) {
+            const Json object = Json::parse(*line);
+            if (object.value("print", "") == name)
+                return object["value"];
+        }
+        throw std::runtime_error("nothing printed for " + std::string(name));
+    }
+
+    std::vector<std::string> Warnings() {
+        Collect();
+        std::vector<std::string> warnings;
+        std::ranges::copy_if(m_Lines, std::back_inserter(warnings), [](const std::string& line) {
+            return line.find(R"("log":"warning")") != std::string::npos;
+        });
+        return warnings;
+    }
+
+    /// Lets the game run, pressing BtnDone and BtnCollect as they come, until `target` can be clicked and nothing is
+    /// being handed out. A player waits a minute at most.
+    void Settle(const std::string& target) {
+        const Milliseconds end = host().now() + 60'000;
+        while (host().now() < end) {
+            // A press lets the panel play its way out before the next one.
+            if (IsClickable("BtnDone"))
+                Play("click BtnDone\nwait 0.5");
+            else if (IsClickable("BtnCollect"))
+                Play("click BtnCollect\nwait 0.5");
+            else if (IsClickable(target) && !IsShown("PnlRewards/Usher"))
+                return;
+            else
+                Play("wait 0.1");
+        }
+        throw std::runtime_error("locked: " + target + " could not be clicked for a minute; shown: " + ShownButtons());
+    }
+
+    /// From the menu to a won battle, and back to the menu.
+    void PlayABattle() {
+        Play("raise Game/BattleStart\nperform");
+        Settle("BtnContinue");
+        Play("click BtnContinue");
+        Settle("PnlStage/TitleBar/BtnBack");
+        Play("click PnlStage/TitleBar/BtnBack");
+        Settle("BtnEnter");
+    }
+
+    Progress ReadProgress() {
+        return {Print("Account/Exp"),
+                Print("Account/Level"),
+                Print("Account/Items"),
+                Print("Account/SelectedRoleIndex"),
+                Print("Achievement/pass_count"),
+                Print("Achievement/highest"),
+                Print("Task/Tasks")};
+    }
+
+    /// Compares the player as loaded with the player before the edit, but for the field that was edited.
+    void ExpectKeptByTheLoad(const Progress& loaded, const std::string& edited) const {
+        if (edited != "Account/Exp") {
+            EXPECT_EQ(loaded.exp, m_Before.exp);
+        }
+        if (edited != "Achievement/pass_count") {
+            EXPECT_EQ(loaded.passCount, m_Before.passCount);
+        }
+        EXPECT_EQ(loaded.role, m_Before.role);
+        if (edited != "Task/Tasks") {
+            EXPECT_EQ(loaded.tasks, m_Before.tasks);
+        }
+        // Experience handed out in the menus can bring items, so they are compared as a battle's are.
+        Progress before = m_Before;
+        if (edited == "Account/Items")
+            before.items = loaded.items;
+        ExpectKeptByTheBattle(before, loaded);
+    }
+
+    /// What a won battle may only add to.
+    static void ExpectKeptByTheBattle(const Progress& before, const Progress& after) {
+        EXPECT_GE(Number(after.level), 1) << after.level;
+        EXPECT_THAT(Number(after.exp), testing::AllOf(testing::Ge(Number(before.exp)), testing::Le(INT_MAX)))
+            << after.exp;
+        EXPECT_THAT(Find(after.items, {{"type", "character"}, {"index", after.role}}).value("isUnlock", false), true)
+            << "the courier taken along is not owned: " << after.items;
+        for (const Json& item : before.items) {
+            const Json kept = Find(after.items, {{"type", item["type"]}, {"index", item["index"]}});
+            EXPECT_GE(Number(kept.value("count", Json())), Number(item["count"])) << item;
+        }
+        for (const Json& best : before.highest) {
+            const Json kept = Find(after.highest, {{"uid", best["uid"]}});
+            EXPECT_GE(Number(kept.value("score", Json())), Number(best["score"])) << best;
+        }
+        ExpectValidTasks(after.tasks);
+    }
+
+    std::vector<std::string> m_Lines;
+    Progress m_Before;
+
+private:
+    void Collect() { std::ranges::move(TakeOutput(), std::back_inserter(m_Lines)); }
+
+    /// The first of the records that has those fields, or null.
+    static Json Find(const Json& records, const Json& fields) {
+        for (const Json& record : records) {
+            const auto matches = [&](const auto& field) { return record.value(field.key(), Json()) == field.value(); };
+            if (record.is_object() && std::ranges::all_of(fields.items(), matches))
+                return record;
+        }
+        return Json::object();
+    }
+
+    static void ExpectValidTasks(const Json& held) {
+        ASSERT_TRUE(held.is_array()) << held;
+        EXPECT_LE(held.size(), 3u) << held;
+        const ConfigManager::Table table = ConfigManager::instance().GetJson("task", false);
+        for (const Json& uid : held) {
+            const auto isRow = [&](const Json& row) { return row.value("uid", Json()) == uid; };
+            EXPECT_TRUE(std::ranges::any_of(*table, isRow)) << uid << " is no task";
+        }
+    }
+
+    static std::vector<Handle<GameObject>> Shown(const std::string& name) {
+        std::vector<Handle<GameObject>> shown;
+        for (const Handle<Transform>& transform : World::FindComponents<Transform>()) {
+            GameObject& object = transform->gameObject();
+            if ((name.empty() || ('/' + object.path()).ends_with('/' + name)) && ScreenSpace::IsShown(object))
+                shown.push_back(&object);
+        }
+        return shown;
+    }
+
+    static bool IsShown(const std::string& name) { return !Shown(name).empty(); }
+
+    /// For the report of a lock.
+    static std::string ShownButtons() {
+        std::string buttons;
+        for (const Handle<GameObject>& object : Shown("")) {
+            if (object->name().starts_with("Btn"))
+                buttons += object->path() + (IsClickable(object) ? " " : " (not clickable) ");
+        }
+        return buttons;
+    }
+
+    /// As the driver's "until clickable" sees it.
+    static bool IsClickable(const Handle<GameObject>& object) {
+        const Handle<Selectable> control = object->GetComponentInParent<Selectable>();
+        return EventSystem::current() && !EventSystem::FindCover(*object) && (!control || control->IsInteractable());
+    }
+
+    static bool IsClickable(const std::string& name) {
+        return std::ranges::any_of(Shown(name), [](const Handle<GameObject>& object) { return IsClickable(object); });
+    }
+};
+
+TEST_P(OddSaveOfAPlayerTest, CostsOnlyTheOddValue) {
+    const OddSave& row = GetParam();
+    const std::string path = Resolve(row.path);
+    WriteSaves(path, row.edit);
+    Restart();
+    Play("until clickable BtnStart\nclick BtnStart");
+    Settle("BtnEnter");
+    const Progress loaded = ReadProgress();
+    if (row.gain) {
+        EXPECT_EQ(Number(loaded.exp), std::min(Number(m_Before.exp) + *row.gain, double{INT_MAX}))
+            << "after what the menus handed out";
+        Progress ungained = loaded;
+        ungained.exp = m_Before.exp;
+        ExpectKeptByTheLoad(ungained, path);
+    } else {
+        ExpectKeptByTheLoad(loaded, path);
+    }
+
+    Play(row.atHome);
+    PlayABattle();
+    Play(row.atEnd);
+    const Progress won = ReadProgress();
+    ExpectKeptByTheBattle(loaded, won);
+    EXPECT_EQ(Number(won.passCount), std::min(Number(loaded.passCount) + 1, double{INT_MAX})) << won.passCount;
+    if (row.warning.empty())
+        EXPECT_THAT(Warnings(), IsEmpty());
+    else
+        EXPECT_THAT(Warnings(), ElementsAre(HasSubstr(Resolve(row.warning))));
+
+    // What the game saved is no longer odd.
+    Restart();
+    Play("wait 0.1");
+    EXPECT_THAT(Warnings(), IsEmpty()) << "when the game starts again";
+    EXPECT_EQ(Print("Account/Exp"), won.exp);
+}
+
+constexpr long long BIT_31 = 1LL << 31;
+const std::string openCouriers = "click BtnRole\nuntil visible PnlRole\nwait 1\nclick MenuBar/BtnBack";
+
+const OddSave oddSaves[] = {
+    {"NothingOdd", "", {}, "", 0},
+
+    // Records in saved lists. A number field of a record takes a number or its text, as a data object's own does.
+    {"NoticeCountAsText", "Account/Messages", Records({{{"type", "exp"}, {"count", "50"}}}), "", 50},
+    {"NoticeCountAsAFraction", "Account/Messages", Records({{{"type", "exp"}, {"count", 250.5}}}), "", 250},
+    {"NoticeCountAsWords", "Account/Messages", Records({{{"type", "exp"}, {"count", "lots"}}}), "Account/Messages", 0},
+    {"TaskNoticeWithANumberForItsUid", "Account/Messages", Records({{{"type", "task"}, {"uid", 5}}}),
+     "Account/Messages", 0},
+    {"NoticeWithoutAType", "Account/Messages", Records({{{"count", 30}}}), "Account/Messages", 0},
+    {"NoticeOfAnUnknownType", "Account/Messages", Records({{{"type", "parcel"}, {"count", 30}}}), "Account/Messages",
+     0},
+    {"NoticeOfATaskThatTheTableLacks", "Account/Messages", Records({{{"type", "task"}, {"uid", "9-9-9"}}}),
+     "Account/Messages", 0},
+    {"ANumberAmongTheNotices", "Account/Messages", Records({5, {{"type", "unlockRole"}}}), "Account/Messages", 0},
+    {"TextAmongTheNotices", "Account/Messages", Records({"exp", {{"type", "exp"}, {"count", 20}}}), "Account/Messages",
+     20},
+    {"ItemLockNewAsOne", "Account/Items", InRecord(0, "lockNew", Result(1)), "Account/Items", {}, openCouriers},
+    {"ItemLockNewAsAnInteger",
+     "Account/Items",
+     InRecord(0, "lockNew", Holder("Values::Integer", 1)),
+     "Account/Items",
+     {},
+     openCouriers},
+    {"ItemCountAsText", "Account/Items", InRecord(1, "count", Holder("Values::String", "2")), ""},
+    {"ItemCountAsWords", "Account/Items", InRecord(1, "count", Holder("Values::String", "many")), "Account/Items"},
+    {"BestScoreAsWords", "Achievement/highest", InRecord(0, "score", Result("abc")), "Achievement/highest"},
+    {"FailCountAsAList", "Achievement/fail_count", Records({{{"uid", "0-0_1"}, {"count", {1, 2}}}}),
+     "Achievement/fail_count"},
+
+    // Keys that the game adds beyond a data object's own fields.
+    {"StreakAsANumber", "Task/{streak}", Result(5), "Task/{streak}"},
+    {"StreakCountAsWords", "Task/{streak}", InRecord(0, "count", Result("abc")), "Task/{streak}"},
+    {"StageCounterAsWords",
+     "StageAchievement/0-0-normal-0",
+     Literal("Values::Ref", "abc"),
+     "StageAchievement/0-0-normal-0",
+     {},
+     "set Account/SelectedDifficulty 2",
+     "expect StageAchievement/0-0-normal-0 1"},
+    {"StageCounterAsAList",
+     "StageAchievement/0-0-normal-0",
+     Literal("Values::Ref", {2}),
+     "StageAchievement/0-0-normal-0",
+     {},
+     "set Account/SelectedDifficulty 2",
+     "expect StageAchievement/0-0-normal-0 1"},
+    {"StageCounterAsText",
+     "StageAchievement/0-0-normal-0",
+     Literal("Values::Ref", "1"),
+     "",
+     {},
+     "set Account/SelectedDifficulty 2",
+     "expect StageAchievement/0-0-normal-0 2"},
+
+    // A saved list read one way only.
+    {"TasksAsNumbers", "Task/Tasks", Numbers({1, 2}), "Task/Tasks"},
+    {"EasyPassesAsNumbers",
+     "Achievement/easy_pass",
+     Numbers({1}),
+     "Achievement/easy_pass",
+     {},
+     "",
+     R"(expect Achievement/easy_pass ["0-0_1"])"},
+    {"AchievementsAsNumbers", "Achievement/achievements", Numbers({1}), "Achievement/achievements"},
+    {"FullCombosAsNumbers",
+     "Achievement/full_combo_music",
+     Numbers({1}),
+     "Achievement/full_combo_music",
+     {},
+     "",
+     R"(expect Achievement/full_combo_music ["0-0_1"])"},
+    {"StageAchievementsAsNumbers", "StageAchievement/stage_achievements", Numbers({1}),
+     "StageAchievement/stage_achievements"},
+
+    // Numbers over 32 bits.
+    {"ExpOver32Bits", "Account/Exp", Result(BIT_31), "Account/Exp", {}, "expect Account/Exp 0"},
+    {"PassCountOver32Bits",
+     "Achievement/pass_count",
+     Result(BIT_31 * 2 + 1),
+     "Achievement/pass_count",
+     {},
+     "",
+     "expect Achievement/pass_count 1"},
+    {"NoticeCountOver32Bits", "Account/Messages", Records({{{"type", "exp"}, {"count", 1LL << 40}}}),
+     "Account/Messages", 0},
+    {"OffsetOver32Bits",
+     "GameConfig/Offset",
+     Result(BIT_31 * 4),
+     "GameConfig/Offset",
+     {},
+     "expect GameConfig/Offset 0"},
+
+    // Sums stop at the largest number.
+    {"NoticeOfTheLargestExp", "Account/Messages", Records({{{"type", "exp"}, {"count", INT_MAX}}}), "", INT_MAX, "",
+     "expect Account/Exp 2147483647"},
+    {"ExpNearTheLargest", "Account/Exp", Result(INT_MAX - 10), "", {}, "", "expect Account/Exp 2147483647"},
+    {"PassCountAtTheLargest",
+     "Achievement/pass_count",
+     Result(INT_MAX),
+     "",
+     {},
+     "",
+     "expect Achievement/pass_count 2147483647"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, OddSaveOfAPlayerTest, testing::ValuesIn(oddSaves),
+                         [](const testing::TestParamInfo<OddSave>& info) { return info.param.name; });
 
 } // namespace
 } // namespace GameLogic
