@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Preferences.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/controls/Selectable.h"
@@ -299,8 +300,11 @@ protected:
     void Settle(const std::string& target) {
         const Milliseconds end = host().now() + 60'000;
         while (host().now() < end) {
+            // A player with many passes is asked to rate the game, which is no lock.
+            if (Service<Application>().openAlert())
+                Play("answer \"Not now\"\nwait 0.5");
             // A press lets the panel play its way out before the next one.
-            if (IsClickable("BtnDone"))
+            else if (IsClickable("BtnDone"))
                 Play("click BtnDone\nwait 0.5");
             else if (IsClickable("BtnCollect"))
                 Play("click BtnCollect\nwait 0.5");
@@ -309,7 +313,8 @@ protected:
             else
                 Play("wait 0.1");
         }
-        throw std::runtime_error("locked: " + target + " could not be clicked for a minute; shown: " + ShownButtons());
+        throw std::runtime_error("locked: " + target + " could not be clicked for a minute; shown: " + ShownButtons() +
+                                 "; last heard: " + LastEvents());
     }
 
     /// From the menu to a won battle, and back to the menu.
@@ -348,6 +353,10 @@ protected:
         Progress before = m_Before;
         if (edited == "Account/Items")
             before.items = loaded.items;
+        if (edited == "Account/Exp")
+            before.exp = loaded.exp;
+        if (edited == "Achievement/highest")
+            before.highest = loaded.highest;
         ExpectKeptByTheBattle(before, loaded);
     }
 
@@ -406,6 +415,16 @@ private:
     }
 
     static bool IsShown(const std::string& name) { return !Shown(name).empty(); }
+
+    /// For the report of a lock: the events raised in the last few seconds.
+    std::string LastEvents() {
+        Collect();
+        std::string events;
+        const std::size_t first = m_Lines.size() > 12 ? m_Lines.size() - 12 : 0;
+        for (std::size_t line = first; line < m_Lines.size(); ++line)
+            events += m_Lines[line] + '\n';
+        return events;
+    }
 
     /// For the report of a lock.
     static std::string ShownButtons() {
@@ -479,6 +498,8 @@ const OddSave oddSaves[] = {
     {"NoticeWithoutAType", "Account/Messages", Records({{{"count", 30}}}), "Account/Messages", 0},
     {"NoticeOfAnUnknownType", "Account/Messages", Records({{{"type", "parcel"}, {"count", 30}}}), "Account/Messages",
      0},
+    {"NoticeThatTakesExperienceAway", "Account/Messages", Records({{{"type", "exp"}, {"count", -40}}}),
+     "Account/Messages", 0},
     {"NoticeOfATaskThatTheTableLacks", "Account/Messages", Records({{{"type", "task"}, {"uid", "9-9-9"}}}),
      "Account/Messages", 0},
     {"ANumberAmongTheNotices", "Account/Messages", Records({5, {{"type", "unlockRole"}}}), "Account/Messages", 0},
@@ -491,6 +512,7 @@ const OddSave oddSaves[] = {
      "Account/Items",
      {},
      openCouriers},
+    {"ItemOfARowThatTheTableLacks", "Account/Items", InRecord(1, "index", Result(99)), "Account/Items"},
     {"ItemCountAsText", "Account/Items", InRecord(1, "count", Holder("Values::String", "2")), ""},
     {"ItemCountAsWords", "Account/Items", InRecord(1, "count", Holder("Values::String", "many")), "Account/Items"},
     {"BestScoreAsWords", "Achievement/highest", InRecord(0, "score", Result("abc")), "Achievement/highest"},

@@ -52,6 +52,25 @@ void MakeElementsReadable(Json& list, const std::string& path) {
     list = std::move(kept);
 }
 
+/// A list's elements are read as the kind of list says, so an element that is no object, such as a number in a list of
+/// records, can only be judged in its place: each is tried there alone.
+void DropElementsUnreadableHere(Json& node, const std::string& path) {
+    for (auto& [key, child] : node.items()) {
+        if (!child.is_array())
+            continue;
+        Json kept = Json::array();
+        for (std::size_t index = 0; index < child.size(); ++index) {
+            Json alone = node;
+            alone[key] = Json::array({child[index]});
+            if (const std::string problem = ProblemReading(alone); !problem.empty())
+                Log::Warning("The saved \"{0}[{1}]\" can't be read, so it leaves its list: {2}", path, index, problem);
+            else
+                kept.push_back(child[index]);
+        }
+        child = std::move(kept);
+    }
+}
+
 void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot) {
     for (auto& [key, child] : node.items()) {
         if (child.is_array()) {
@@ -79,6 +98,7 @@ std::optional<Json> Readable(const Json& node, const std::string& path, Slot slo
 
     Json repaired = node;
     MakeMembersReadable(repaired, path, Slot::Other);
+    DropElementsUnreadableHere(repaired, path);
     const std::string problem = ProblemReading(repaired);
     if (problem.empty())
         return repaired;
