@@ -155,8 +155,8 @@ void StageBattleComponent::FallFromJump() {
 
 void StageBattleComponent::Exit(const std::string& sceneName, Callback callback, bool withBack) {
     SettlePendingSteps();
-    // A win that played itself would otherwise count as a step of a task's streak.
-    // and a task that can't be evaluated must not keep the player in the battle.
+    // A win that played itself would otherwise count as a step of a task's streak; and a task that can't be evaluated
+    // must not keep the player in the battle.
     if (sceneName == MENU_SCENE && !m_IsTutorial && GetRoleIndex() != AUTO_PLAYER)
         Guarded("Evaluating the tasks of a play", [this] { Progress().evaluateTasks(m_IsSucceed, true); });
     LeaveFor(sceneName, std::move(callback), withBack);
