@@ -19,9 +19,8 @@ namespace {
 /// What a place in a saved entry holds, which decides what stands there when it can't be read.
 enum class Slot {
     Variable, ///< a field of a data object or a record
-    Holder,   ///< a literal's value
     Element,  ///< a list's element, which leaves the list
-    Other,    ///< anything else inside an object
+    Other,    ///< anything inside an object of a kind, such as a literal's value
 };
 
 /// What the reader says of the node, as ".result: expected a 32-bit number", or empty when it can be read.
@@ -76,9 +75,8 @@ void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot) 
         if (child.is_array()) {
             MakeElementsReadable(child, path);
         } else if (child.is_object()) {
-            const Slot slot = membersSlot == Slot::Other && key == "value" ? Slot::Holder : membersSlot;
             const std::string childPath = membersSlot == Slot::Variable ? path + '/' + key : path;
-            child = *Readable(child, childPath, slot);
+            child = *Readable(child, childPath, membersSlot);
         }
     }
 }
