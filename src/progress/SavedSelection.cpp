@@ -58,6 +58,8 @@ void KeepSelectionOffered() {
         "Account/SelectedMusicIndex", [&](int row) { return IsRowOf(songs, row); }, 0);
     KeepOffered(
         "Account/SelectedDifficulty", [](int difficulty) { return difficulty >= EASY && difficulty <= MASTER; }, EASY);
+    KeepOffered(
+        "Account/Exp", [](int exp) { return exp >= 0; }, 0);
 }
 
 } // namespace GameLogic

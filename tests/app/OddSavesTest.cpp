@@ -147,6 +147,7 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"GameConfig/Offset", Result(12.5), "12.5", false},
         {"GameConfig/Offset", Holder("Values::Integer", 30), "30", false},
         {"Account/Exp", Holder("Values::Float", 150.5), "150", false},
+        {"Account/Exp", Result(-500), "0", true},
         {"Account/Level", Literal("Values::Integer", 99), "1", true},
         {"Account/Messages", Holder("Values::String", "none"), "[]", true},
         {"Account/UnlockAlbums", Result({{"kind", "TextList"}, {"items", {"first"}}}), "[0]", true},
@@ -503,6 +504,11 @@ const OddSave oddSaves[] = {
     {"NoticeOfATaskThatTheTableLacks", "Account/Messages", Records({{{"type", "task"}, {"uid", "9-9-9"}}}),
      "Account/Messages", 0},
     {"ANumberAmongTheNotices", "Account/Messages", Records({5, {{"type", "unlockRole"}}}), "Account/Messages", 0},
+    {"NoticesAsTexts", "Account/Messages", Result({{"kind", "TextList"}, {"items", {"exp", "a"}}}), "Account/Messages"},
+    {"NoNotices", "Account/Messages", Holder("Values::Ref", nullptr), "Account/Messages"},
+    {"ANoticeWhoseFieldsAreAList", "Account/Messages",
+     Result({{"kind", "RecordList"}, {"items", {{{"kind", "Datas::Data"}, {"uid", ""}, {"fields", {1, 2}}}}}}),
+     "Account/Messages", 0},
     {"TextAmongTheNotices", "Account/Messages", Records({"exp", {{"type", "exp"}, {"count", 20}}}), "Account/Messages",
      20},
     {"ItemLockNewAsOne", "Account/Items", InRecord(0, "lockNew", Result(1)), "Account/Items", {}, openCouriers},
@@ -546,6 +552,7 @@ const OddSave oddSaves[] = {
 
     // A saved list read one way only.
     {"TasksAsNumbers", "Task/Tasks", Numbers({1, 2}), "Task/Tasks"},
+    {"NothingAmongTheTasks", "Task/Tasks", Result({{"kind", "HolderList"}, {"items", {nullptr}}}), "Task/Tasks"},
     {"EasyPassesAsNumbers",
      "Achievement/easy_pass",
      Numbers({1}),

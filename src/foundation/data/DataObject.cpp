@@ -27,7 +27,10 @@ void SingletonDataObject::Load() {
         return;
     Guarded("The saved data \"" + name() + "\" is damaged, so its defaults are used", [this] {
         const std::optional<Bytes> bytes = ConfigManager::instance().GetObject<Bytes>(name());
-        if (bytes && !bytes->empty())
+        // Even a data object without fields saves a few bytes, so an empty entry is one that lost them.
+        if (bytes && bytes->empty())
+            throw ContentError("it is empty");
+        if (bytes)
             LoadFromBytes(*bytes);
     });
 }

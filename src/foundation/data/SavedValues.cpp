@@ -1,5 +1,7 @@
 #include "foundation/data/SavedValues.h"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
@@ -34,18 +36,26 @@ std::string ProblemReading(const Json& node) {
     }
 }
 
+std::string LeavesItsList(const std::string& path, const std::string& problem) {
+    return fmt::format("The saved \"{0}\" can't be read, so it leaves its list: {1}", path, problem);
+}
+
 Json UnreadableHolder(const std::string& problem) {
     return {{"kind", "Values::Unreadable"}, {"result", problem}};
 }
 
-std::optional<Json> Readable(const Json& node, const std::string& path, Slot slot);
+/// What a reading says of the parts it left out, to be logged once it is known that they alone are lost.
+using Warnings = std::vector<std::string>;
 
-void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot);
+std::optional<Json> Readable(const Json& node, const std::string& path, Slot slot, Warnings& warnings);
 
-void MakeElementsReadable(Json& list, const std::string& path) {
+void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot, Warnings& warnings);
+
+void MakeElementsReadable(Json& list, const std::string& path, Warnings& warnings) {
     Json kept = Json::array();
     for (std::size_t index = 0; index < list.size(); ++index) {
-        if (std::optional<Json> element = Readable(list[index], fmt::format("{}[{}]", path, index), Slot::Element))
+        const std::string elementPath = fmt::format("{}[{}]", path, index);
+        if (std::optional<Json> element = Readable(list[index], elementPath, Slot::Element, warnings))
             kept.push_back(std::move(*element));
     }
     list = std::move(kept);
@@ -53,7 +63,7 @@ void MakeElementsReadable(Json& list, const std::string& path) {
 
 /// A list's elements are read as the kind of list says, so an element that is no object, such as a number in a list of
 /// records, can only be judged in its place: each is tried there alone.
-void DropElementsUnreadableHere(Json& node, const std::string& path) {
+void DropElementsUnreadableHere(Json& node, const std::string& path, Warnings& warnings) {
     for (auto& [key, child] : node.items()) {
         if (!child.is_array())
             continue;
@@ -62,7 +72,7 @@ void DropElementsUnreadableHere(Json& node, const std::string& path) {
             Json alone = node;
             alone[key] = Json::array({child[index]});
             if (const std::string problem = ProblemReading(alone); !problem.empty())
-                Log::Warning("The saved \"{0}[{1}]\" can't be read, so it leaves its list: {2}", path, index, problem);
+                warnings.push_back(LeavesItsList(fmt::format("{}[{}]", path, index), problem));
             else
                 kept.push_back(child[index]);
         }
@@ -70,38 +80,42 @@ void DropElementsUnreadableHere(Json& node, const std::string& path) {
     }
 }
 
-void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot) {
+void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot, Warnings& warnings) {
     for (auto& [key, child] : node.items()) {
         if (child.is_array()) {
-            MakeElementsReadable(child, path);
+            MakeElementsReadable(child, path, warnings);
         } else if (child.is_object()) {
             const std::string childPath = membersSlot == Slot::Variable ? path + '/' + key : path;
-            child = *Readable(child, childPath, membersSlot);
+            child = *Readable(child, childPath, membersSlot, warnings);
         }
     }
 }
 
 /// The node as it stands when it can be read. Otherwise a copy whose parts that can't be read are left out or stand
 /// as `Values::Unreadable`, and where that is not enough, what stands in the node's place: none for an element.
-std::optional<Json> Readable(const Json& node, const std::string& path, Slot slot) {
+std::optional<Json> Readable(const Json& node, const std::string& path, Slot slot, Warnings& warnings) {
     // An object without a kind is a map of fields, such as a record's.
     if (!node.is_object() || !node.contains("kind")) {
         Json members = node;
         if (members.is_object())
-            MakeMembersReadable(members, path, Slot::Variable);
+            MakeMembersReadable(members, path, Slot::Variable, warnings);
         return members;
     }
     if (ProblemReading(node).empty())
         return node;
 
+    // What the parts say counts only if mending them is enough; otherwise the node as a whole is what is lost.
+    Warnings ofParts;
     Json repaired = node;
-    MakeMembersReadable(repaired, path, Slot::Other);
-    DropElementsUnreadableHere(repaired, path);
+    MakeMembersReadable(repaired, path, Slot::Other, ofParts);
+    DropElementsUnreadableHere(repaired, path, ofParts);
     const std::string problem = ProblemReading(repaired);
-    if (problem.empty())
+    if (problem.empty()) {
+        std::ranges::move(ofParts, std::back_inserter(warnings));
         return repaired;
+    }
     if (slot == Slot::Element) {
-        Log::Warning("The saved \"{0}\" can't be read, so it leaves its list: {1}", path, problem);
+        warnings.push_back(LeavesItsList(path, problem));
         return std::nullopt;
     }
     if (slot == Slot::Variable)
@@ -234,7 +248,9 @@ void CheckList(List<Element>& list, const std::string& path, const SavedShapes::
     std::size_t index = 0;
     std::erase_if(list.items, [&](const Element& element) {
         const std::string elementPath = RecordPath(path, index++);
-        const std::string problem = ProblemOfElement(ValueOf(element), elementPath, rule, isOfRecords, shapes, datas);
+        const std::string problem =
+            element ? ProblemOfElement(ValueOf(element), elementPath, rule, isOfRecords, shapes, datas)
+                    : "it holds nothing";
         if (!problem.empty())
             Log::Warning("The saved \"{0}\" is of no use to the game, so it leaves its list: {1}", elementPath,
                          problem);
@@ -301,6 +317,17 @@ void CheckAddedKeys(SingletonDataObject& data, const SavedShapes::AddedKey& adde
     });
 }
 
+/// A list that the game keeps records in must be a list that can hold them: its formulas and readers look for fields.
+void CheckRecordLists(SingletonDataObject& data, const SavedShapes& shapes) {
+    for (const auto& [key, variable] : Fields(data.fields())) {
+        if (!shapes.records.Contains(data.name() + DataManager::splitChar + key))
+            continue;
+        const Value value = variable ? variable->result() : Value();
+        if (!value.AsRef<HolderList>() && !value.AsRef<RecordList>())
+            data.RestoreDefault(key, "is no list that can hold records");
+    }
+}
+
 } // namespace
 
 std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& name) {
@@ -313,7 +340,10 @@ std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& na
     Fields fields;
     for (const auto& [key, node] : document.items()) {
         const std::string path = name + DataManager::splitChar + key;
-        fields[key] = Reader(*Readable(node, path, Slot::Variable), path + ": ").Read<Ref<IVariable>>();
+        Warnings warnings;
+        fields[key] = Reader(*Readable(node, path, Slot::Variable, warnings), path + ": ").Read<Ref<IVariable>>();
+        for (const std::string& warning : warnings)
+            Log::Warning("{}", warning);
     }
     return fields;
 }
@@ -335,7 +365,7 @@ Ref<IVariable> Fit(const Ref<IVariable>& fallback, const Ref<IVariable>& saved) 
         if (!literal->holder().As<Values::Ref>())
             value = number;
     }
-    if (kind.AsRef<ListBase>() && !value.isNone() && !value.AsRef<ListBase>())
+    if (kind.AsRef<ListBase>() && !value.AsRef<ListBase>())
         throw InvalidCastError(fmt::format("A value of type {} is not a list", value.typeName()));
     const Ref<IVariable> fitted = DeepCopy(fallback);
     fitted->setResult(value);
@@ -345,6 +375,7 @@ Ref<IVariable> Fit(const Ref<IVariable>& fallback, const Ref<IVariable>& saved) 
 void Check(SingletonDataObject& data, const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
     if (const SavedShapes::AddedKey* added = shapes.addedKeys.Find(data.name()))
         CheckAddedKeys(data, *added, shapes, datas);
+    CheckRecordLists(data, shapes);
     CheckFields(data.fields(), data.name(), shapes, datas);
 }
 
