@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/utils/JsonUtils.h"
@@ -57,7 +58,20 @@ void TaskManager::Init() {
     m_Task = DataManager::instance().Item("Task");
     m_Tasks = m_Task->GetList<std::string>("Tasks");
     m_RefreshTime = ReadRefreshTime(m_Task->Get<std::string>("RefreshTime"));
+    KeepSavedTasksPlayable();
     MainManager::instance().onTimeChanged.Add(this, [this](DateTime) { OnTimeChanged(); });
+}
+
+void TaskManager::KeepSavedTasksPlayable() {
+    std::vector<std::string> kept;
+    for (const std::string& uid : m_Tasks->items) {
+        const bool isTask = std::ranges::find(TaskTable(), uid, &TaskRow::uid) != TaskTable().end();
+        if (isTask && !LinqUtils::Contains(kept, uid) && std::ssize(kept) < MAX_TASKS)
+            kept.push_back(uid);
+        else
+            Log::Warning("The saved \"Task/Tasks\" holds \"{0}\", which is no task to hold now, so it is dropped", uid);
+    }
+    m_Tasks->items = std::move(kept);
 }
 
 void TaskManager::Destroy() {

@@ -46,6 +46,9 @@ private:
     void OnTimeChanged();
     bool hasTaskDue() const;
     void setRefreshTime(DateTime time);
+    /// Keeps only the held tasks that the game could have saved: tasks that it has, once each and no more than it
+    /// holds. Any other would hold a slot for good.
+    void KeepSavedTasksPlayable();
     /// True when the play completes the task.
     bool StepStreak(const TaskRow& row, const PlaySummary& play, bool isExit);
 

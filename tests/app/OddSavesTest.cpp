@@ -552,6 +552,7 @@ const OddSave oddSaves[] = {
 
     // A saved list read one way only.
     {"TasksAsNumbers", "Task/Tasks", Numbers({1, 2}), "Task/Tasks"},
+    {"ATaskThatTheTableLacks", "Task/Tasks", Result({{"kind", "TextList"}, {"items", {"9-9-9"}}}), "Task/Tasks"},
     {"NothingAmongTheTasks", "Task/Tasks", Result({{"kind", "HolderList"}, {"items", {nullptr}}}), "Task/Tasks"},
     {"EasyPassesAsNumbers",
      "Achievement/easy_pass",
