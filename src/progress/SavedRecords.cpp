@@ -49,14 +49,15 @@ bool IsKnownNotice(const Value& type) {
                           MessageManager::unlockElfin, MessageManager::unlockLoading});
 }
 
+/// Every field that a reader takes from a notice, whatever its type, since a reader may look before it tells the types
+/// apart, as the post panel does for "uid". The type decides which of them the notice can't do without.
 SavedShapes::Fields NoticeFields(IData& notice) {
     const Value type = SavedValue(notice, "type");
-    SavedShapes::Fields fields{{"type", NeededText()}};
-    if (IsAmount(type))
-        fields["count"] = NeededInt();
-    if (IsAward(type))
-        fields["uid"] = NeededText();
-    return fields;
+    return {
+        {"type", NeededText()},
+        {"count", {0, IsAmount(type)}},
+        {"uid", {"", IsAward(type)}},
+    };
 }
 
 /// Tasks and achievements pay what their table says; a per-stage achievement must be one that a victory awards.

@@ -43,19 +43,6 @@ private:
     std::string m_Problem = "it is nested too deeply";
 };
 
-/// The decoder recurses on each opening of a text or byte string of unknown length, before any check sees it.
-/// We never write those.
-bool HasEndlessStringNesting(std::span<const std::uint8_t> bytes) {
-    constexpr int longestRun = 1024;
-    int run = 0;
-    for (const std::uint8_t byte : bytes) {
-        run = byte == 0x5f || byte == 0x7f ? run + 1 : 0;
-        if (run > longestRun)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 Json ParseJson(std::string_view text, std::string_view source) {
@@ -65,15 +52,6 @@ Json ParseJson(std::string_view text, std::string_view source) {
     if (!Json::sax_parse(text.data(), end, &check, Json::input_format_t::json, true, allowComments))
         check.Fail(source);
     return Json::parse(text.data(), end, nullptr, true, allowComments);
-}
-
-Json ParseCbor(std::span<const std::uint8_t> bytes, std::string_view source) {
-    const char* begin = reinterpret_cast<const char*>(bytes.data());
-    const char* end = begin + bytes.size();
-    DepthCheck check;
-    if (HasEndlessStringNesting(bytes) || !Json::sax_parse(begin, end, &check, Json::input_format_t::cbor))
-        check.Fail(source);
-    return Json::from_cbor(begin, end);
 }
 
 std::vector<std::uint8_t> Detail::EncodeWith(const std::function<void(const Writer&)>& write) {

@@ -21,7 +21,8 @@ struct SavedShapes {
     using Fields = OrderedMap<Field>;
 
     struct Record {
-        /// The fields of this record, which may depend on what it is: a notice's fields follow its type. It reads the
+        /// The fields of this record: every field that any reader takes from such a record, for a field that none
+        /// declares is never checked. Which are needed may depend on what it is, as a notice's type. It reads the
         /// record's values as they were saved, of whatever kind.
         std::function<Fields(IData& record)> fields;
         /// Why a record whose fields fit is of no use even so (a notice for a task that the game lacks); empty when

@@ -16,6 +16,23 @@
 namespace QuilloTools::SavedValues {
 namespace {
 
+// Numbers
+
+bool IsNumber(const Value& value) {
+    return value.Is<int>() || value.Is<float>();
+}
+
+/// The number that the value spells, of the kind of `sample`; an int must fit 32 bits rather than stop at their end.
+Value NumberOfKind(const Value& value, const Value& sample) {
+    if (!sample.Is<int>())
+        return VariableUtils::Detail::ToNumber(value, typeid(float));
+    const float number = ParseFloat(value.ToString());
+    // The largest int has no float of its own: 2147483647 reads as 2147483648.
+    if (!(number >= -2147483648.0f && number < 2147483648.0f))
+        throw RangeError(fmt::format("{} doesn't fit 32 bits", value.ToString()));
+    return VariableUtils::Detail::ToNumber(value, typeid(int));
+}
+
 // Reading
 
 /// What a place in a saved entry holds, which decides what stands there when it can't be read.
@@ -24,6 +41,30 @@ enum class Slot {
     Element,  ///< a list's element, which leaves the list
     Other,    ///< anything inside an object of a kind, such as a literal's value
 };
+
+/// Marks where the bytes held what JSON has no form for. No saved key starts with a nul.
+constexpr char STAND_IN_KEY[] = "\0unreadable";
+const std::string standInKey(STAND_IN_KEY, sizeof(STAND_IN_KEY) - 1);
+
+Json StandIn(const std::string& why) {
+    return {{standInKey, why}};
+}
+
+/// Why the node stands for a value that the bytes held and JSON can't, or none when it is no stand-in.
+const std::string* StandInWhy(const Json& node) {
+    if (!node.is_object() || node.size() != 1)
+        return nullptr;
+    const auto why = node.find(standInKey);
+    return why == node.end() ? nullptr : why->get_ptr<const std::string*>();
+}
+
+bool HoldsStandIn(const Json& node) {
+    if (StandInWhy(node))
+        return true;
+    if (!node.is_structured())
+        return false;
+    return std::ranges::any_of(node, [](const Json& child) { return HoldsStandIn(child); });
+}
 
 /// What the reader says of the node, as ".result: expected a 32-bit number", or empty when it can be read.
 std::string ProblemReading(const Json& node) {
@@ -47,97 +88,132 @@ Json UnreadableHolder(const std::string& problem) {
 /// What a reading says of the parts it left out, to be logged once it is known that they alone are lost.
 using Warnings = std::vector<std::string>;
 
-std::optional<Json> Readable(const Json& node, const std::string& path, Slot slot, Warnings& warnings);
+/// Puts what stands for a value that can't be read in the node's place; false for an element, which leaves its list.
+bool GiveUp(Json& node, const std::string& path, Slot slot, const std::string& problem, Warnings& warnings) {
+    if (slot == Slot::Element) {
+        warnings.push_back(LeavesItsList(path, problem));
+        return false;
+    }
+    node = slot == Slot::Variable ? Json{{"kind", "Constance"}, {"value", UnreadableHolder(problem)}}
+                                  : UnreadableHolder(problem);
+    return true;
+}
 
-void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot, Warnings& warnings);
+bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings);
 
-void MakeElementsReadable(Json& list, const std::string& path, Warnings& warnings) {
-    Json kept = Json::array();
+void MendElements(Json& list, const std::string& path, Warnings& warnings) {
+    Json::array_t kept;
+    kept.reserve(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
-        const std::string elementPath = fmt::format("{}[{}]", path, index);
-        if (std::optional<Json> element = Readable(list[index], elementPath, Slot::Element, warnings))
-            kept.push_back(std::move(*element));
+        if (Mend(list[index], fmt::format("{}[{}]", path, index), Slot::Element, warnings))
+            kept.push_back(std::move(list[index]));
     }
     list = std::move(kept);
 }
 
+void MendMembers(Json& node, const std::string& path, Slot membersSlot, Warnings& warnings) {
+    for (auto& [key, child] : node.items()) {
+        if (child.is_array())
+            MendElements(child, path, warnings);
+        else if (child.is_object())
+            Mend(child, membersSlot == Slot::Variable ? path + '/' + key : path, membersSlot, warnings);
+    }
+}
+
 /// A list's elements are read as the kind of list says, so an element that is no object, such as a number in a list of
-/// records, can only be judged in its place: each is tried there alone.
+/// records, can only be judged in its place: each is tried there alone, beside the rest of the node.
 void DropElementsUnreadableHere(Json& node, const std::string& path, Warnings& warnings) {
     for (auto& [key, child] : node.items()) {
         if (!child.is_array())
             continue;
-        Json kept = Json::array();
-        for (std::size_t index = 0; index < child.size(); ++index) {
-            Json alone = node;
-            alone[key] = Json::array({child[index]});
-            if (const std::string problem = ProblemReading(alone); !problem.empty())
+        Json::array_t elements = std::move(child.get_ref<Json::array_t&>());
+        Json::array_t kept;
+        kept.reserve(elements.size());
+        child = Json::array({nullptr});
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            child[0] = std::move(elements[index]);
+            if (const std::string problem = ProblemReading(node); !problem.empty())
                 warnings.push_back(LeavesItsList(fmt::format("{}[{}]", path, index), problem));
             else
-                kept.push_back(child[index]);
+                kept.push_back(std::move(child[0]));
         }
         child = std::move(kept);
     }
 }
 
-void MakeMembersReadable(Json& node, const std::string& path, Slot membersSlot, Warnings& warnings) {
-    for (auto& [key, child] : node.items()) {
-        if (child.is_array()) {
-            MakeElementsReadable(child, path, warnings);
-        } else if (child.is_object()) {
-            const std::string childPath = membersSlot == Slot::Variable ? path + '/' + key : path;
-            child = *Readable(child, childPath, membersSlot, warnings);
+/// A number holder keeps a number of the other kind as its readers would read it: 250.0 as 250.
+void FitNumberToItsHolder(Json& node) {
+    const auto result = node.find("result");
+    if (result == node.end() || !result->is_number())
+        return;
+    const Json& kind = node["kind"];
+    if (kind == "Values::Integer" && result->is_number_float()) {
+        try {
+            *result = NumberOfKind(Value(result->get<float>()), 0).Get<int>();
+        } catch (const Error&) {
+            // It stays as it is, and so can't be read.
         }
+    } else if (kind == "Values::Float" && !result->is_number_float()) {
+        *result = result->get<float>();
     }
 }
 
-/// The node as it stands when it can be read. Otherwise a copy whose parts that can't be read are left out or stand
-/// as `Values::Unreadable`, and where that is not enough, what stands in the node's place: none for an element.
-std::optional<Json> Readable(const Json& node, const std::string& path, Slot slot, Warnings& warnings) {
+/// Mends the node in place so that it can be read: its parts that can't be read are left out or stand as
+/// `Values::Unreadable`, and where that is not enough, so does the node itself. False for an element that must leave
+/// its list.
+bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings) {
+    if (const std::string* why = StandInWhy(node))
+        return GiveUp(node, path, slot, *why, warnings);
     // An object without a kind is a map of fields, such as a record's.
     if (!node.is_object() || !node.contains("kind")) {
-        Json members = node;
-        if (members.is_object())
-            MakeMembersReadable(members, path, Slot::Variable, warnings);
-        return members;
+        if (node.is_object())
+            MendMembers(node, path, Slot::Variable, warnings);
+        return true;
     }
-    if (ProblemReading(node).empty())
-        return node;
+    if (!HoldsStandIn(node) && ProblemReading(node).empty())
+        return true;
+    for (const auto& [key, child] : node.items()) {
+        if (const std::string* why = StandInWhy(child))
+            return GiveUp(node, path, slot, *why, warnings);
+    }
 
     // What the parts say counts only if mending them is enough; otherwise the node as a whole is what is lost.
     Warnings ofParts;
-    Json repaired = node;
-    MakeMembersReadable(repaired, path, Slot::Other, ofParts);
-    DropElementsUnreadableHere(repaired, path, ofParts);
-    const std::string problem = ProblemReading(repaired);
-    if (problem.empty()) {
-        std::ranges::move(ofParts, std::back_inserter(warnings));
-        return repaired;
-    }
-    if (slot == Slot::Element) {
-        warnings.push_back(LeavesItsList(path, problem));
-        return std::nullopt;
-    }
-    if (slot == Slot::Variable)
-        return Json{{"kind", "Constance"}, {"value", UnreadableHolder(problem)}};
-    return UnreadableHolder(problem);
+    FitNumberToItsHolder(node);
+    MendMembers(node, path, Slot::Other, ofParts);
+    DropElementsUnreadableHere(node, path, ofParts);
+    const std::string problem = ProblemReading(node);
+    if (!problem.empty())
+        return GiveUp(node, path, slot, problem, warnings);
+    std::ranges::move(ofParts, std::back_inserter(warnings));
+    return true;
 }
 
-// Fitting
-
-bool IsNumber(const Value& value) {
-    return value.Is<int>() || value.Is<float>();
-}
-
-/// The number that the value spells, of the kind of `sample`; an int must fit 32 bits rather than stop at their end.
-Value NumberOfKind(const Value& value, const Value& sample) {
-    if (!sample.Is<int>())
-        return VariableUtils::Detail::ToNumber(value, typeid(float));
-    const float number = ParseFloat(value.ToString());
-    // The largest int has no float of its own: 2147483647 reads as 2147483648.
-    if (!(number >= -2147483648.0f && number < 2147483648.0f))
-        throw RangeError(fmt::format("{} doesn't fit 32 bits", value.ToString()));
-    return VariableUtils::Detail::ToNumber(value, typeid(int));
+/// A field that can't be read costs only itself: what stands in its place gives way to the default.
+Ref<IVariable> ReadField(const Json& node, const std::string& path, bool mayHoldStandIns) {
+    const std::string place = path + ": ";
+    if (!mayHoldStandIns || !HoldsStandIn(node)) {
+        try {
+            return Reader(node, place).Read<Ref<IVariable>>();
+        } catch (const std::exception&) {
+            // Mended below.
+        }
+    }
+    Warnings warnings;
+    Json mended = node;
+    Mend(mended, path, Slot::Variable, warnings);
+    Ref<IVariable> field;
+    try {
+        field = Reader(mended, place).Read<Ref<IVariable>>();
+    } catch (const std::exception& error) {
+        warnings.clear();
+        Json unreadable = mended;
+        GiveUp(unreadable, path, Slot::Variable, error.what(), warnings);
+        field = Reader(unreadable, place).Read<Ref<IVariable>>();
+    }
+    for (const std::string& warning : warnings)
+        Log::Warning("{}", warning);
+    return field;
 }
 
 // Records
@@ -331,20 +407,29 @@ void CheckRecordLists(SingletonDataObject& data, const SavedShapes& shapes) {
 } // namespace
 
 std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& name) {
-    const Json document = ParseCbor(bytes, name);
+    bool hasStandIns = false;
+    Warnings leftOut;
+    const CborStandIns standIns{
+        [&](const std::string& why) {
+            hasStandIns = true;
+            return StandIn(why);
+        },
+        [&](const std::string& why) {
+            leftOut.push_back(
+                fmt::format("The saved \"{0}\" holds a member that can't be read, so it is left out: {1}", name, why));
+        },
+    };
+    const Json document = ParseCbor(bytes, name, standIns);
     if (document.is_null())
         return std::nullopt;
-    if (!document.is_object())
+    if (!document.is_object() || StandInWhy(document))
         throw ContentError(name + ": a saved entry is a record of fields");
+    for (const std::string& warning : leftOut)
+        Log::Warning("{}", warning);
 
     Fields fields;
-    for (const auto& [key, node] : document.items()) {
-        const std::string path = name + DataManager::splitChar + key;
-        Warnings warnings;
-        fields[key] = Reader(*Readable(node, path, Slot::Variable, warnings), path + ": ").Read<Ref<IVariable>>();
-        for (const std::string& warning : warnings)
-            Log::Warning("{}", warning);
-    }
+    for (const auto& [key, node] : document.items())
+        fields[key] = ReadField(node, name + DataManager::splitChar + key, hasStandIns);
     return fields;
 }
 

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Json.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::uint8_t> Hex(std::string_view text) {
+    std::istringstream hex{std::string(text)};
+    std::vector<std::uint8_t> bytes;
+    for (unsigned byte = 0; hex >> std::hex >> byte;)
+        bytes.push_back(static_cast<std::uint8_t>(byte));
+    return bytes;
+}
+
+class CborReaderTest : public testing::Test {
+protected:
+    /// Every stand-in reads "?", and each member left out adds to `leftOut`.
+    Json Read(std::string_view hex) {
+        const CborStandIns standIns{
+            [this](const std::string& why) {
+                m_Whys.push_back(why);
+                return Json("?");
+            },
+            [this](const std::string& why) { m_LeftOut.push_back(why); },
+        };
+        return ParseCbor(Hex(hex), "saved", standIns);
+    }
+
+    std::vector<std::string> m_Whys;
+    std::vector<std::string> m_LeftOut;
+};
+
+TEST_F(CborReaderTest, ReadsWhatJsonHoldsAndPutsAStandInWhereItHasNoForm) {
+    const struct {
+        std::string_view hex;
+        Json expected;
+    } cases[] = {
+        {"83 01 20 63 61 62 63", {1, -1, "abc"}},
+        {"3b 7f ff ff ff ff ff ff ff", INT64_MIN},
+        {"1b ff ff ff ff ff ff ff ff", UINT64_MAX},
+        {"f9 5b d0", 250.0},
+        {"fa 3f c0 00 00", 1.5},
+        {"f4", false},
+        {"f6", nullptr},
+        {"5f 41 01 41 02 ff", Json::binary({1, 2})},
+        {"7f 61 61 61 62 ff", "ab"},
+        {"9f 01 bf 61 6b 02 ff ff", {1, {{"k", 2}}}},
+        // Says only that CBOR follows.
+        {"d9 d9 f7 01", 1},
+        {"f7", "?"},
+        {"c2 49 01 00 00 00 00 00 00 00 00", "?"},
+        {"82 c1 1a 00 01 00 00 02", {"?", 2}},
+        {"3b ff ff ff ff ff ff ff ff", "?"},
+        {"f9 7e 00", "?"},
+        {"fb 7f f0 00 00 00 00 00 00", "?"},
+        {"f0", "?"},
+        {"f8 ff", "?"},
+    };
+    for (const auto& [hex, expected] : cases)
+        EXPECT_EQ(Read(hex), expected) << hex;
+    EXPECT_THAT(m_Whys, testing::Contains("undefined"));
+    EXPECT_THAT(m_Whys, testing::Contains(testing::HasSubstr("-18446744073709551616")));
+
+    EXPECT_EQ(Read("a2 01 02 61 6b 03"), Json({{"k", 3}}));
+    EXPECT_THAT(m_LeftOut, testing::ElementsAre(testing::HasSubstr("no text")));
+}
+
+TEST_F(CborReaderTest, RefusesBytesThatAreNoCborWhateverStandsInForTheRest) {
+    std::string nested;
+    for (int depth = 0; depth < 129; ++depth)
+        nested += "81 ";
+    for (const std::string& damaged :
+         std::vector<std::string>{"", "18", "1c", "ff", "f8 10", "7f 7f ff ff", "01 02", "9b ff ff ff ff ff ff ff ff",
+                                  "62 61", "c1", "5f 61 61 ff", nested + "00"})
+        EXPECT_THROW(Read(damaged), ContentError) << damaged;
+    EXPECT_NO_THROW(Read(nested.substr(3) + "00")) << "128 deep";
+}
+
+TEST_F(CborReaderTest, WithoutStandInsRefusesWhatJsonHasNoFormFor) {
+    for (const std::string_view hex : {"f7", "c1 00", "f9 7e 00", "a1 01 02"})
+        EXPECT_THROW(ParseCbor(Hex(hex), "saved"), ContentError) << hex;
+}
+
+} // namespace
+} // namespace Engine
