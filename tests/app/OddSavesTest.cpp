@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/assets/Preferences.h"
 #include "engine/platform/Application.h"
@@ -68,6 +69,43 @@ Edit Records(const Json& elements) {
     };
 }
 
+/// Replaces the place edited, or a whole entry of the preferences.
+Edit Becomes(Json value) {
+    return [value](Json& place) { place = value; };
+}
+
+/// What the edit leaves at this text, a value or a key, becomes these bytes, given in hex: CBOR that JSON has no form
+/// for, such as a tag.
+constexpr std::string_view SPLICE = "splice:";
+
+Json Splice(std::string_view hex) {
+    return std::string(SPLICE) + std::string(hex);
+}
+
+/// The bytes with each spliced text replaced.
+Bytes Spliced(Bytes bytes) {
+    const std::string_view marker = SPLICE;
+    for (auto at = std::ranges::search(bytes, marker).begin(); at != bytes.end();
+         at = std::ranges::search(bytes, marker).begin()) {
+        // A text's length is in its first byte when under 24, or in the byte after 0x78.
+        const bool isShort = at[-1] >= 0x60 && at[-1] < 0x78;
+        const auto start = isShort ? at - 1 : at - 2;
+        const std::size_t length = isShort ? at[-1] - 0x60 : at[-1];
+        std::istringstream hex(std::string(at + marker.size(), at + length));
+        Bytes raw;
+        for (unsigned byte = 0; hex >> std::hex >> byte;)
+            raw.push_back(static_cast<std::uint8_t>(byte));
+        const auto end = at + static_cast<std::ptrdiff_t>(length);
+        bytes.insert(bytes.erase(start, end), raw.begin(), raw.end());
+    }
+    return bytes;
+}
+
+/// A path without a data object's field names an entry of the preferences, which an edit damages.
+bool IsWholeEntry(std::string_view path) {
+    return !path.empty() && path.find('/') == std::string_view::npos;
+}
+
 /// A saved list of numbers, where the game keeps texts.
 Edit Numbers(const Json& items) {
     return Result({{"kind", "IntList"}, {"items", items}});
@@ -100,18 +138,31 @@ protected:
         return entries;
     }
 
-    /// The player as they were, but for one field.
+    /// The player as they were, but for one field, or for a whole entry of the preferences when the path names one.
     void WriteSaves(std::string_view path, const Edit& edit) const {
-        Preferences preferences;
-        preferences.Open(m_Options.game.savesFolder);
-        for (const auto& [key, entry] : m_Player) {
-            const Bytes bytes = JsonUtils::Deserialize<Bytes>(entry);
-            Json saved = ParseCbor(bytes, key);
-            if (path.starts_with(key + '/'))
-                edit(saved[std::string(path.substr(key.size() + 1))]);
-            preferences.SetString(key, JsonUtils::Serialize(Json::to_cbor(saved)));
+        {
+            Preferences preferences;
+            preferences.Open(m_Options.game.savesFolder);
+            for (const auto& [key, entry] : m_Player) {
+                const Bytes bytes = JsonUtils::Deserialize<Bytes>(entry);
+                Json saved = ParseCbor(bytes, key);
+                if (path.starts_with(key + '/'))
+                    edit(saved[std::string(path.substr(key.size() + 1))]);
+                preferences.SetString(key, JsonUtils::Serialize(Spliced(Json::to_cbor(saved))));
+            }
         }
-        preferences.Flush();
+        if (IsWholeEntry(path)) {
+            Json file = ReadPreferences();
+            edit(file[std::string(path)]);
+            std::ofstream(preferencesFile()) << file.dump(2);
+        }
+    }
+
+    std::filesystem::path preferencesFile() const { return m_Options.game.savesFolder / "preferences.json"; }
+
+    Json ReadPreferences(const std::string& name = "preferences.json") const {
+        std::ifstream file(m_Options.game.savesFolder / name);
+        return Json::parse(file);
     }
 
     std::vector<std::string> TakeWarnings() {
@@ -204,7 +255,8 @@ TEST_F(OddSavesTest, ASaveOfALaterVersionIsSetAsideBeforeTheDefaultsReplaceIt) {
 }
 
 /// A save that a player has made something of, odd in one value. The row plays the game on it from the title to a
-/// won battle and back to the menu, and expects it to lose that value at most.
+/// won battle and back to the menu, and expects it to lose that value at most. A row that damages a whole entry expects
+/// it to cost that entry, with one error, and the file as it was to be kept beside the new one.
 struct OddSave {
     std::string name;
     /// The field edited. In "Task/{streak}" the uid of a task held with a streak stands for "{streak}".
@@ -338,25 +390,30 @@ protected:
                 Print("Task/Tasks")};
     }
 
+    /// Whether the edit of that path, a field or a whole entry, may cost the field.
+    static bool Touches(const std::string& edited, std::string_view field) {
+        return edited == field || field.starts_with(edited + '/');
+    }
+
     /// Compares the player as loaded with the player before the edit, but for the field that was edited.
     void ExpectKeptByTheLoad(const Progress& loaded, const std::string& edited) const {
-        if (edited != "Account/Exp") {
+        if (!Touches(edited, "Account/Exp")) {
             EXPECT_EQ(loaded.exp, m_Before.exp);
         }
-        if (edited != "Achievement/pass_count") {
+        if (!Touches(edited, "Achievement/pass_count")) {
             EXPECT_EQ(loaded.passCount, m_Before.passCount);
         }
         EXPECT_EQ(loaded.role, m_Before.role);
-        if (edited != "Task/Tasks") {
+        if (!Touches(edited, "Task/Tasks")) {
             EXPECT_EQ(loaded.tasks, m_Before.tasks);
         }
         // Experience handed out in the menus can bring items, so they are compared as a battle's are.
         Progress before = m_Before;
-        if (edited == "Account/Items")
+        if (Touches(edited, "Account/Items"))
             before.items = loaded.items;
-        if (edited == "Account/Exp")
+        if (Touches(edited, "Account/Exp"))
             before.exp = loaded.exp;
-        if (edited == "Achievement/highest")
+        if (Touches(edited, "Achievement/highest"))
             before.highest = loaded.highest;
         ExpectKeptByTheBattle(before, loaded);
     }
@@ -452,7 +509,11 @@ TEST_P(OddSaveOfAPlayerTest, CostsOnlyTheOddValue) {
     const OddSave& row = GetParam();
     const std::string path = Resolve(row.path);
     WriteSaves(path, row.edit);
+    const Json written = ReadPreferences();
     Restart();
+    if (IsWholeEntry(path)) {
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr('"' + path + '"'))) << "damage, which is an error";
+    }
     Play("until clickable BtnStart\nclick BtnStart");
     Settle("BtnEnter");
     const Progress loaded = ReadProgress();
@@ -476,6 +537,10 @@ TEST_P(OddSaveOfAPlayerTest, CostsOnlyTheOddValue) {
         EXPECT_THAT(Warnings(), IsEmpty());
     else
         EXPECT_THAT(Warnings(), ElementsAre(HasSubstr(Resolve(row.warning))));
+    if (IsWholeEntry(path)) {
+        EXPECT_EQ(ReadPreferences("preferences.json.damaged-1").value(path, Json()), written.value(path, Json()))
+            << "the damaged entry, kept";
+    }
 
     // What the game saved is no longer odd.
     Restart();
@@ -601,9 +666,87 @@ const OddSave oddSaves[] = {
      {},
      "",
      "expect Achievement/pass_count 2147483647"},
+
+    // Values that the bytes hold and JSON has no form for.
+    {"ExpAsUndefined", "Account/Exp", Result(Splice("f7")), "Account/Exp"},
+    {"ExpOf64BitsAndMore", "Account/Exp", Result(Splice("c2 49 01 00 00 00 00 00 00 00 00")), "Account/Exp"},
+    {"ExpBelowTheSmallestOf64Bits", "Account/Exp", Result(Splice("3b ff ff ff ff ff ff ff ff")), "Account/Exp"},
+    {"NoticeCountAsASimpleValue", "Account/Messages", Records({{{"type", "exp"}, {"count", Splice("f0")}}}),
+     "Account/Messages", 0},
+    {"ATagAmongTheEasyPasses",
+     "Achievement/easy_pass",
+     Result({{"kind", "TextList"}, {"items", {"0-0_1", Splice("c1 61 78")}}}),
+     "Achievement/easy_pass",
+     {},
+     "",
+     R"(expect Achievement/easy_pass ["0-0_1"])"},
+    {"ASelfDescribedStreakCount", "Task/{streak}", InRecord(0, "count", Result(Splice("d9 d9 f7 01"))), ""},
+    {"AnItemFieldWhoseKeyIsANumber", "Account/Items", InRecord(1, "splice:01", Becomes(5)), "is no text"},
+
+    // Values of the right kind that the game can't use, or can read as its own.
+    {"BestAccuracyAsNaN", "Achievement/highest", InRecord(0, "accuracy", Result(Splice("f9 7e 00"))),
+     "Achievement/highest"},
+    {"ExpAsAWholeHalfFloat", "Account/Exp", Result(Splice("f9 5b d0")), "", {}, "expect Account/Exp 250"},
+    {"ExpAsAFractionInItsIntegerHolder", "Account/Exp", Result(250.5), "", {}, "expect Account/Exp 250"},
+
+    // Whole entries damaged.
+    {"TasksDamaged", "Task", Becomes("!!!***"), "preferences.json.damaged-1"},
+    {"TasksAsNoBytes", "Task", Becomes(JsonUtils::Serialize(Bytes{})), "preferences.json.damaged-1"},
+    {"ChartNamesAsANumber", "BmsNames", Becomes(5), "preferences.json.damaged-1"},
+    {"ChartNamesAsTheListTheirTextSpells", "BmsNames", Becomes({"lantern_run_map1"}), "preferences.json.damaged-1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, OddSaveOfAPlayerTest, testing::ValuesIn(oddSaves),
+/// A notice of each type as the game sends it to this player, the field that it can't do without, and the experience
+/// that it pays.
+const struct {
+    Json notice;
+    std::string_view needs;
+    double exp;
+} notices[] = {
+    {{{"type", "exp"}, {"count", 30}}, "count", 30},
+    {{{"type", "level"}, {"count", 1}}, "count", 0},
+    {{{"type", "item"}, {"count", 1}}, "count", 0},
+    {{{"type", "task"}, {"uid", "1-1-1"}}, "uid", 50},
+    {{{"type", "achievement"}, {"uid", "1-1"}}, "uid", 30},
+    {{{"type", "stage_achievement"}, {"uid", "0-0-normal-0"}}, "uid", 20},
+    {{{"type", "unlockStage"}}, "", 0},
+    {{{"type", "unlockLevel"}}, "", 0},
+    {{{"type", "unlockRole"}}, "", 0},
+    {{{"type", "unlockElfin"}}, "", 0},
+    {{{"type", "unloadLoading"}}, "", 0},
+};
+
+std::string Capitalised(std::string text) {
+    std::erase(text, '_');
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+/// Every notice type against every field that a reader takes from a notice, saved as a value of another kind.
+std::vector<OddSave> NoticeRows() {
+    const std::pair<std::string, Json> oddFields[] = {{"count", "lots"}, {"uid", 5}};
+    std::vector<OddSave> rows;
+    for (const auto& [notice, needs, exp] : notices) {
+        for (const auto& [key, value] : oddFields) {
+            Json odd = notice;
+            odd[key] = value;
+            const std::string name =
+                fmt::format("{}Notice{}OfAnotherKind", Capitalised(notice["type"]), Capitalised(key));
+            // A notice without what it needs leaves the queue unpaid.
+            const double gain = key == needs ? 0 : exp;
+            rows.push_back({name, "Account/Messages", Records(Json::array({odd})), "Account/Messages", gain});
+        }
+    }
+    return rows;
+}
+
+std::vector<OddSave> AllRows() {
+    std::vector<OddSave> rows(std::begin(oddSaves), std::end(oddSaves));
+    std::ranges::move(NoticeRows(), std::back_inserter(rows));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OddSaveOfAPlayerTest, testing::ValuesIn(AllRows()),
                          [](const testing::TestParamInfo<OddSave>& info) { return info.param.name; });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -33,6 +35,64 @@ void SyncFolder(const fs::path& folder) {
     if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY); descriptor >= 0) {
         fsync(descriptor);
         close(descriptor);
+    }
+}
+
+/// The copies of a file damaged at every start would fill the disk.
+constexpr int KEPT_DAMAGED_COPIES = 3;
+constexpr std::string_view DAMAGED = "damaged";
+constexpr std::string_view UNREADABLE = "unreadable";
+
+/// The numbers of the files that are set aside as "preferences.json.LABEL-N", lowest first.
+std::vector<int> NumbersAside(const fs::path& file, std::string_view label) {
+    const std::string prefix = fmt::format("{}.{}-", file.filename().string(), label);
+    std::vector<int> numbers;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        if (const std::optional<int> number = TryParseInt(std::string_view(name).substr(prefix.size())))
+            numbers.push_back(*number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+fs::path AsideName(const fs::path& file, std::string_view label, int number) {
+    return fmt::format("{}.{}-{}", file.string(), label, number);
+}
+
+/// A file damaged at every start is set aside every time, so only the latest few copies of damage are kept.
+void RemoveOldestDamage(const fs::path& file, std::string_view label) {
+    if (label != DAMAGED && label != UNREADABLE)
+        return;
+    const std::vector<int> numbers = NumbersAside(file, label);
+    std::error_code error;
+    for (std::size_t index = 0; index + KEPT_DAMAGED_COPIES < numbers.size(); ++index)
+        fs::remove(AsideName(file, label, numbers[index]), error);
+}
+
+/// After the highest number taken, so that the latest copy is always the highest.
+fs::path NextAside(const fs::path& file, std::string_view label) {
+    const std::vector<int> numbers = NumbersAside(file, label);
+    return AsideName(file, label, numbers.empty() ? 1 : numbers.back() + 1);
+}
+
+std::string_view KindOf(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "true or false";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        case nlohmann::json::value_t::object:
+            return "a record";
+        case nlohmann::json::value_t::string:
+            return "a text";
+        default:
+            return "a number";
     }
 }
 
@@ -59,23 +119,69 @@ void Preferences::Open(const fs::path& folder) {
     Flush();
     m_File = folder / "preferences.json";
     m_Entries.clear();
+    m_Damaged.clear();
+    if (!fs::exists(m_File))
+        return;
+    nlohmann::json file;
     try {
-        if (fs::exists(m_File))
-            m_Entries = nlohmann::json::parse(std::ifstream(m_File)).get<decltype(m_Entries)>();
+        file = nlohmann::json::parse(std::ifstream(m_File));
+        if (!file.is_object())
+            throw std::runtime_error(fmt::format("it holds {} where entries belong", KindOf(file)));
     } catch (const std::exception& error) {
-        if (const std::optional<fs::path> aside = SetAside("unreadable"))
+        if (const std::optional<fs::path> aside = SetAside(UNREADABLE))
             Log::Error("Can't read {}, which is now kept as {}: {}", m_File.string(), aside->string(), error.what());
+        return;
     }
+    for (auto& [key, value] : file.items()) {
+        if (value.is_string()) {
+            m_Entries[key] = std::move(value.get_ref<std::string&>());
+            continue;
+        }
+        Log::Error("The saved entry \"{}\" is damaged, so it is left out: it holds {} where a text belongs", key,
+                   KindOf(value));
+        m_Damaged[key] = std::nullopt;
+    }
+}
+
+void Preferences::MarkDamaged(std::string_view key) {
+    const auto entry = m_Entries.find(key);
+    if (entry != m_Entries.end() && !m_Damaged.contains(key))
+        m_Damaged[std::string(key)] = entry->second;
+}
+
+bool Preferences::IsDamagedEntryChanged() const {
+    return std::ranges::any_of(m_Damaged, [this](const auto& damaged) {
+        const auto entry = m_Entries.find(damaged.first);
+        const std::optional<std::string> now = entry == m_Entries.end() ? std::nullopt : std::optional(entry->second);
+        return now != damaged.second;
+    });
+}
+
+bool Preferences::KeepDamagedEntries() {
+    std::error_code error;
+    if (!IsDamagedEntryChanged() || !fs::exists(m_File, error))
+        return true;
+    const fs::path copy = NextAside(m_File, DAMAGED);
+    fs::copy_file(m_File, copy, error);
+    if (error) {
+        Log::Error("Can't keep a copy of {} before its damaged entries are written over, so nothing will be saved: {}",
+                   m_File.string(), error.message());
+        m_File.clear();
+        return false;
+    }
+    SyncFolder(copy.parent_path());
+    Log::Warning("The saves had damaged entries, so before they are written over the file as it was is kept as {}",
+                 copy.string());
+    m_Damaged.clear();
+    RemoveOldestDamage(m_File, DAMAGED);
+    return true;
 }
 
 std::optional<fs::path> Preferences::SetAside(std::string_view label) {
     std::error_code error;
     if (m_File.empty() || !fs::exists(m_File, error))
         return std::nullopt;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.{}-{}", m_File.string(), label, number);
-
+    const fs::path aside = NextAside(m_File, label);
     fs::rename(m_File, aside, error);
     if (error) {
         Log::Error("Can't move {} out of the way, so nothing will be saved: {}", m_File.string(), error.message());
@@ -83,6 +189,8 @@ std::optional<fs::path> Preferences::SetAside(std::string_view label) {
         return std::nullopt;
     }
     SyncFolder(aside.parent_path());
+    m_Damaged.clear();
+    RemoveOldestDamage(m_File, label);
     return aside;
 }
 
@@ -107,7 +215,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
-    if (!std::exchange(m_IsChanged, false) || m_File.empty())
+    if (!std::exchange(m_IsChanged, false) || m_File.empty() || !KeepDamagedEntries())
         return;
     const std::string text = nlohmann::json(m_Entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     m_HasWriteFailed = !Guarded("Can't save " + m_File.string(), [&] { ReplaceFile(m_File, text); });

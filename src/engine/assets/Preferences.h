@@ -19,7 +19,8 @@ public:
     Preferences();
     ~Preferences() override;
 
-    /// Reads "preferences.json" in the folder. A file that can't be read is logged and set aside under another name.
+    /// Reads "preferences.json" in the folder. A file that can't be read is logged and set aside under another name. An
+    /// entry that is no text is damaged: it is logged and left out, and the rest is read.
     void Open(const std::filesystem::path& folder);
     /// Empty until it is opened.
     std::filesystem::path folder() const { return m_File.parent_path(); }
@@ -35,13 +36,23 @@ public:
     /// it can't be moved, that is logged and nothing will be saved.
     std::optional<std::filesystem::path> SetAside(std::string_view label);
 
+    /// The entry, as it is now, can't be read. Before a save writes anything else over it, the file as it was is kept
+    /// beside it, as "preferences.json.damaged-1", with a warning. Only the latest few such copies are kept.
+    void MarkDamaged(std::string_view key);
+
     /// Writes the file if anything changed. A failure is logged and keeps the old file; the next change, or the
     /// shutdown, tries again.
     void Flush();
 
 private:
+    /// Keeps a copy of the file before a flush writes over a damaged entry; false when it can't, and nothing is saved.
+    bool KeepDamagedEntries();
+    bool IsDamagedEntryChanged() const;
+
     std::filesystem::path m_File;
     std::map<std::string, std::string, std::less<>> m_Entries;
+    /// The damaged entries that the file still holds, with their text; none for one that is no text.
+    std::map<std::string, std::optional<std::string>, std::less<>> m_Damaged;
     bool m_IsChanged = false;
     bool m_HasWriteFailed = false;
 };

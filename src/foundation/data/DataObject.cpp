@@ -25,14 +25,17 @@ void SingletonDataObject::Load() {
         Formula::SetFormulaData(variable, this);
     if (!m_IsSaved)
         return;
-    Guarded("The saved data \"" + name() + "\" is damaged, so its defaults are used", [this] {
-        const std::optional<Bytes> bytes = ConfigManager::instance().GetObject<Bytes>(name());
+    ConfigManager& configs = ConfigManager::instance();
+    const bool isRead = Guarded("The saved data \"" + name() + "\" is damaged, so its defaults are used", [&] {
+        const std::optional<Bytes> bytes = configs.GetObject<Bytes>(name());
         // Even a data object without fields saves a few bytes, so an empty entry is one that lost them.
         if (bytes && bytes->empty())
             throw ContentError("it is empty");
         if (bytes)
             LoadFromBytes(*bytes);
     });
+    if (!isRead)
+        configs.MarkDamaged(name());
 }
 
 Ref<IVariable> SingletonDataObject::Default(std::string_view key) const {

@@ -150,15 +150,21 @@ ConfigManager::Stored<T> ConfigManager::GetObject(std::string_view key) {
         if (const std::optional<bool> word = TryParseBool(stored))
             return *word;
     }
-    Guarded(DamageNotice(key), [&] { value = JsonUtils::Deserialize<T>(stored); });
+    if (!Guarded(DamageNotice(key), [&] { value = JsonUtils::Deserialize<T>(stored); }))
+        MarkDamaged(key);
     return value;
 }
 
 Ref<Object> ConfigManager::GetObject(std::string_view key, const Type& type) const {
     Ref<Object> object;
     if (const std::string stored = GetString(key); !IsAbsent(stored))
-        Guarded(DamageNotice(key), [&] { object = JsonUtils::Deserialize(stored, type); });
+        if (!Guarded(DamageNotice(key), [&] { object = JsonUtils::Deserialize(stored, type); }))
+            MarkDamaged(key);
     return object;
+}
+
+void ConfigManager::MarkDamaged(std::string_view key) const {
+    Service<Preferences>().MarkDamaged(key);
 }
 
 void ConfigManager::Delete(std::string_view key) {

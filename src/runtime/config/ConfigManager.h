@@ -85,6 +85,8 @@ public:
     Stored<T> GetObject(std::string_view key);
     /// An object of a registered type; none when the entry is absent or damaged.
     Ref<Object> GetObject(std::string_view key, const Type& type) const;
+    /// The entry can't be read: the file as it was is kept aside before a save writes over it.
+    void MarkDamaged(std::string_view key) const;
 
     void Delete(std::string_view key);
     void ClearAllPrefs();

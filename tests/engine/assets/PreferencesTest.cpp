@@ -1,6 +1,7 @@
 #include "engine/assets/Preferences.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
 #include "support/EngineTest.h"
@@ -33,12 +34,49 @@ TEST_F(PreferencesTest, SavesAtTheEndOfTheFrameAndAtShutdown) {
 
 TEST_F(PreferencesTest, SetsEachUnreadableFileAside) {
     int number = 0;
-    for (const std::string damaged : {"{\"Name\": \"cut", "{\"Name\": 5}", "[1]"}) {
+    for (const std::string damaged : {"{\"Name\": \"cut", "[1]", "null"}) {
         std::ofstream(folder() / "preferences.json") << damaged;
         EXPECT_EQ(OnDisk("Name"), "absent");
         EXPECT_EQ(TakeErrors().size(), 1u);
         EXPECT_EQ(ReadFile(folder() / fmt::format("preferences.json.unreadable-{}", ++number)), damaged);
     }
+}
+
+TEST_F(PreferencesTest, AnEntryThatIsNoTextCostsOnlyItselfAndTheFileIsKeptBeforeItIsWrittenOver) {
+    const std::string damaged = R"({"Name": ["cut"], "Kept": "1"})";
+    std::ofstream(folder() / "preferences.json") << damaged;
+    Preferences preferences;
+    preferences.Open(folder());
+    EXPECT_EQ(preferences.GetString("Kept"), "1");
+    EXPECT_FALSE(preferences.HasKey("Name"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Name\"")));
+
+    preferences.SetString("Name", "new");
+    RunFrames();
+    EXPECT_EQ(ReadFile(folder() / "preferences.json.damaged-1"), damaged);
+    EXPECT_EQ(OnDisk("Name"), "new");
+}
+
+TEST_F(PreferencesTest, AnEntryThatCantBeReadIsKeptOnceBeforeItIsWrittenOverAndOnlyTheLatestCopiesStay) {
+    for (int start = 1; start <= 5; ++start) {
+        const std::string saved = fmt::format(R"({{"Name": "damaged {}", "Other": "1"}})", start);
+        std::ofstream(folder() / "preferences.json") << saved;
+        Preferences preferences;
+        preferences.Open(folder());
+        preferences.MarkDamaged("Name");
+        preferences.SetString("Other", "2");
+        RunFrames();
+        const std::filesystem::path copy = folder() / fmt::format("preferences.json.damaged-{}", start);
+        EXPECT_FALSE(std::filesystem::exists(copy)) << "before the damaged entry is written over";
+
+        preferences.SetString("Name", "mended");
+        RunFrames();
+        preferences.SetString("Name", "mended again");
+        RunFrames();
+        EXPECT_EQ(nlohmann::json::parse(ReadFile(copy)).value("Name", ""), fmt::format("damaged {}", start));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder() / "preferences.json.damaged-2"));
+    EXPECT_TRUE(std::filesystem::exists(folder() / "preferences.json.damaged-3"));
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceKeepsTheOldFileAndIsTriedAgainAtShutdown) {
