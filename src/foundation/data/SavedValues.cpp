@@ -120,8 +120,30 @@ void MendMembers(Json& node, const std::string& path, Slot membersSlot, Warnings
     }
 }
 
+/// Elements are tried a run at a time, and one by one only in a run that can't be read, so that one odd element
+/// in a long list costs about one more reading of the list.
+constexpr std::size_t ELEMENTS_TRIED_TOGETHER = 64;
+
+/// Keeps the elements of the run that can be read in the place of `list`, a member of `node`.
+void KeepElementsReadableHere(Json& node, Json& list, Json::array_t run, std::size_t first, const std::string& path,
+                              Json::array_t& kept, Warnings& warnings) {
+    list = std::move(run);
+    if (ProblemReading(node).empty()) {
+        std::ranges::move(list.get_ref<Json::array_t&>(), std::back_inserter(kept));
+        return;
+    }
+    run = std::move(list.get_ref<Json::array_t&>());
+    for (std::size_t index = 0; index < run.size(); ++index) {
+        list = Json::array_t{std::move(run[index])};
+        if (const std::string problem = ProblemReading(node); !problem.empty())
+            warnings.push_back(LeavesItsList(fmt::format("{}[{}]", path, first + index), problem));
+        else
+            kept.push_back(std::move(list[0]));
+    }
+}
+
 /// A list's elements are read as the kind of list says, so an element that is no object, such as a number in a list of
-/// records, can only be judged in its place: each is tried there alone, beside the rest of the node.
+/// records, can only be judged in its place: each is tried there, beside the rest of the node.
 void DropElementsUnreadableHere(Json& node, const std::string& path, Warnings& warnings) {
     for (auto& [key, child] : node.items()) {
         if (!child.is_array())
@@ -129,13 +151,12 @@ void DropElementsUnreadableHere(Json& node, const std::string& path, Warnings& w
         Json::array_t elements = std::move(child.get_ref<Json::array_t&>());
         Json::array_t kept;
         kept.reserve(elements.size());
-        child = Json::array({nullptr});
-        for (std::size_t index = 0; index < elements.size(); ++index) {
-            child[0] = std::move(elements[index]);
-            if (const std::string problem = ProblemReading(node); !problem.empty())
-                warnings.push_back(LeavesItsList(fmt::format("{}[{}]", path, index), problem));
-            else
-                kept.push_back(std::move(child[0]));
+        for (std::size_t first = 0; first < elements.size(); first += ELEMENTS_TRIED_TOGETHER) {
+            const auto begin = elements.begin() + static_cast<std::ptrdiff_t>(first);
+            const auto end = elements.begin() +
+                             static_cast<std::ptrdiff_t>(std::min(elements.size(), first + ELEMENTS_TRIED_TOGETHER));
+            Json::array_t run(std::make_move_iterator(begin), std::make_move_iterator(end));
+            KeepElementsReadableHere(node, child, std::move(run), first, path, kept, warnings);
         }
         child = std::move(kept);
     }
