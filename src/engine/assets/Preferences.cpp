@@ -79,6 +79,61 @@ fs::path NextAside(const fs::path& file, std::string_view label) {
     return AsideName(file, label, numbers.empty() ? 1 : numbers.back() + 1);
 }
 
+/// The length of the UTF-8 sequence that starts the text, or 0 when it is none.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : low;
+        high = lead == 0xed ? 0x9f : high;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : low;
+        high = lead == 0xf4 ? 0x8f : high;
+    }
+    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t index = 2; index < length; ++index) {
+        if (byte(index) < 0x80 || byte(index) > 0xbf)
+            return 0;
+    }
+    return length;
+}
+
+/// Damage to a byte inside an entry's text, leaving one that is no UTF-8 or a bare control character, makes the whole
+/// file no JSON. Such bytes are replaced, so that only the entry is lost, as any damaged one.
+std::string MendTexts(std::string_view file) {
+    std::string mended;
+    mended.reserve(file.size());
+    bool isInText = false;
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        const char letter = file[at];
+        const auto code = static_cast<unsigned char>(letter);
+        if (isInText && letter == '\\') {
+            // A damaged byte after it is mended alone.
+            if (at + 1 < file.size() && file[at + 1] >= 0x20)
+                mended += file.substr(at++, 2);
+        } else if (!isInText || (code >= 0x20 && code < 0x80)) {
+            mended += letter;
+            isInText = isInText != (letter == '"');
+        } else if (code < 0x20) {
+            mended += fmt::format("\\u{:04x}", code);
+        } else if (const std::size_t length = Utf8Length(file.substr(at))) {
+            mended += file.substr(at, length);
+            at += length - 1;
+        } else {
+            mended += "\uFFFD";
+        }
+    }
+    return mended;
+}
+
 std::string_view KindOf(const nlohmann::json& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::null:
@@ -124,7 +179,8 @@ void Preferences::Open(const fs::path& folder) {
         return;
     nlohmann::json file;
     try {
-        file = nlohmann::json::parse(std::ifstream(m_File));
+        std::ifstream stream(m_File, std::ios::binary);
+        file = nlohmann::json::parse(MendTexts(std::string(std::istreambuf_iterator<char>(stream), {})));
         if (!file.is_object())
             throw std::runtime_error(fmt::format("it holds {} where entries belong", KindOf(file)));
     } catch (const std::exception& error) {

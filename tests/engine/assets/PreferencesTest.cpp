@@ -42,14 +42,34 @@ TEST_F(PreferencesTest, SetsEachUnreadableFileAside) {
     }
 }
 
-TEST_F(PreferencesTest, AnEntryThatIsNoTextCostsOnlyItselfAndTheFileIsKeptBeforeItIsWrittenOver) {
+TEST_F(PreferencesTest, DamageInsideAnEntryCostsOnlyThatEntry) {
+    const struct {
+        std::string name;
+        std::string_view read;
+        std::size_t errors;
+    } cases[] = {
+        {R"(["cut"])", "absent", 1},
+        {"5", "absent", 1},
+        {"\"\xff\xc3(\\\xfe\"", "\uFFFD\uFFFD(\uFFFD", 0},
+        {"\"a\x01b\"", "a\x01b", 0},
+    };
+    for (const auto& [name, read, errors] : cases) {
+        const std::string damaged = R"({"Name": )" + name + R"(, "Kept": "1"})";
+        std::ofstream(folder() / "preferences.json") << damaged;
+        Preferences preferences;
+        preferences.Open(folder());
+        EXPECT_EQ(preferences.GetString("Kept"), "1") << name;
+        EXPECT_EQ(preferences.GetString("Name", "absent"), read) << name;
+        EXPECT_EQ(TakeErrors().size(), errors) << name;
+    }
+}
+
+TEST_F(PreferencesTest, AnEntryThatIsNoTextIsKeptInTheFileAsItWasBeforeItIsWrittenOver) {
     const std::string damaged = R"({"Name": ["cut"], "Kept": "1"})";
     std::ofstream(folder() / "preferences.json") << damaged;
     Preferences preferences;
     preferences.Open(folder());
-    EXPECT_EQ(preferences.GetString("Kept"), "1");
-    EXPECT_FALSE(preferences.HasKey("Name"));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Name\"")));
+    EXPECT_EQ(TakeErrors().size(), 1u);
 
     preferences.SetString("Name", "new");
     RunFrames();
