@@ -181,6 +181,8 @@ TEST_F(DataManagerTest, AValueThatCantBeReadCostsOnlyItsOwnPlaceHoweverDeepItLie
     result("Exp") = std::int64_t{1} << 31;
     result("Items")["items"][0]["fields"]["count"]["value"]["result"] = std::int64_t{1} << 40;
     result("Messages")["items"][0]["kind"] = "Datas::Nothing";
+    saved["Added"] = {{"kind", "Constance"},
+                      {"value", {{"kind", "Values::Integer"}, {"result", std::int64_t{1} << 40}}}};
     preferences().SetString("Account", JsonUtils::Serialize(Json::to_cbor(saved)));
     Restart();
 
@@ -195,8 +197,9 @@ TEST_F(DataManagerTest, AValueThatCantBeReadCostsOnlyItsOwnPlaceHoweverDeepItLie
     EXPECT_EQ(messages->At(0)->Get<std::string>("type"), "unlockElfin");
     EXPECT_THAT(TakeLog(LogLevel::Warning),
                 UnorderedElementsAre(HasSubstr("Account/Exp"), HasSubstr("Account/Items[0]/count"),
-                                     HasSubstr("Account/Messages[0]")));
+                                     HasSubstr("Account/Messages[0]"), HasSubstr("Account/Added")));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_FALSE(DataUtils::Exists(*DataManager::instance().Item("Account"), "Added"));
 }
 
 TEST_F(DataManagerTest, ADamagedVersionWipesNothing) {

@@ -4,6 +4,7 @@
 #include "engine/core/Serialiser.h"
 #include "engine/core/TypeBuilder.h"
 #include "foundation/data/SavedValues.h"
+#include "foundation/values/Values.h"
 #include "foundation/variables/Constance.h"
 #include "foundation/variables/Formula.h"
 #include "runtime/config/ConfigManager.h"
@@ -63,7 +64,13 @@ void SingletonDataObject::LoadFromBytes(std::span<const uint8_t> bytes) {
     for (const auto& [key, variable] : *saved) {
         const Ref<IVariable>* asset = m_Fields.Find(key);
         // The keys that the game adds are held to what it keeps there once every data object is loaded.
-        if (!asset && variable.As<Constance>()) {
+        const Ref<Constance> literal = variable.As<Constance>();
+        if (!asset && literal && literal->holder().As<Values::Unreadable>()) {
+            Log::Warning("The saved \"{0}/{1}\" can't be read, so it is left out: {2}", name(), key,
+                         literal->holder().As<Values::Unreadable>()->reason());
+            continue;
+        }
+        if (!asset && literal) {
             m_Fields[key] = variable;
             continue;
         }
