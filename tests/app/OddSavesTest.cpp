@@ -198,6 +198,8 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"GameConfig/Offset", Result(12.5), "12.5", false},
         {"GameConfig/Offset", Holder("Values::Integer", 30), "30", false},
         {"Account/Exp", Holder("Values::Float", 150.5), "150", false},
+        {"Account/Exp", Result("150"), "150", false},
+        {"Account/Exp", Result("lots"), "0", true},
         {"Account/Exp", Result(-500), "0", true},
         {"Account/Level", Literal("Values::Integer", 99), "1", true},
         {"Account/Messages", Holder("Values::String", "none"), "[]", true},

@@ -162,20 +162,23 @@ void DropElementsUnreadableHere(Json& node, const std::string& path, Warnings& w
     }
 }
 
-/// A number holder keeps a number of the other kind as its readers would read it: 250.0 as 250.
+/// A number holder keeps a number of the other kind, or a text that spells one, as its readers would read it: 250.0
+/// or "250" as 250 in an integer holder.
 void FitNumberToItsHolder(Json& node) {
-    const auto result = node.find("result");
-    if (result == node.end() || !result->is_number())
-        return;
     const Json& kind = node["kind"];
-    if (kind == "Values::Integer" && result->is_number_float()) {
-        try {
-            *result = NumberOfKind(Value(result->get<float>()), 0).Get<int>();
-        } catch (const Error&) {
-            // It stays as it is, and so can't be read.
-        }
-    } else if (kind == "Values::Float" && !result->is_number_float()) {
-        *result = result->get<float>();
+    const bool isInteger = kind == "Values::Integer";
+    const auto result = node.find("result");
+    if ((!isInteger && kind != "Values::Float") || result == node.end())
+        return;
+    const bool isOfItsKind = isInteger ? result->is_number_integer() : result->is_number_float();
+    if (isOfItsKind || (!result->is_number() && !result->is_string()))
+        return;
+    try {
+        const Value saved = result->is_string() ? Value(result->get<std::string>()) : Value(result->get<float>());
+        const Value number = NumberOfKind(saved, isInteger ? Value(0) : Value(0.0f));
+        *result = isInteger ? Json(number.Get<int>()) : Json(number.Get<float>());
+    } catch (const Error&) {
+        // It stays as it is, and so can't be read.
     }
 }
 
