@@ -64,8 +64,14 @@ void KeepSelectionOffered() {
         "Account/SelectedMusicIndex", [&](int row) { return IsRowOf(songs, row); }, 0);
     KeepOffered(
         "Account/SelectedDifficulty", [](int difficulty) { return difficulty >= EASY && difficulty <= MASTER; }, EASY);
-    KeepOffered(
-        "Account/Exp", [](int exp) { return exp >= 0; }, 0);
+}
+
+void KeepExperienceAtNoneOrAbove() {
+    const int exp = PlayerData::Get<int>("Account/Exp");
+    if (exp >= 0)
+        return;
+    Log::Warning("The saved \"Account/Exp\" {0} is below none, so it is 0 instead", exp);
+    PlayerData::Set("Account/Exp", 0);
 }
 
 } // namespace GameLogic
