@@ -116,7 +116,10 @@ void Game::JoinLayers() {
     Service<BattleSeams>().progress = MakeProgressSeams();
     GeneralLocalization::JoinLocalization();
     Service<RuntimeSeams>().initGraphics = [] { Service<GraphicSettings>().Init(IsBattlePaused); };
-    Service<RuntimeSeams>().checkSelection = KeepSelectionOffered;
+    Service<RuntimeSeams>().checkSelection = [] {
+        KeepSelectionOffered();
+        KeepExperienceAtNoneOrAbove();
+    };
     DescribeSavedRecords(Service<SavedShapes>());
     AlertDialog::PresentAlerts();
 }

@@ -150,6 +150,10 @@ Ref<IData> ItemManager::Find(std::string_view type, int index) const {
     });
 }
 
+bool ItemManager::IsOwned(std::string_view type, int index) const {
+    return IsUnlocked(Find(type, index));
+}
+
 int ItemManager::CountUnlocked(std::string_view type) const {
     return LinqUtils::Count(LinqUtils::Where(m_Items->items, Records::With("type", type)), IsUnlocked);
 }

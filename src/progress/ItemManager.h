@@ -28,6 +28,8 @@ public:
 
     /// None until the player has a piece of it.
     Ref<IData> Find(std::string_view type, int index) const;
+    /// True once the player has every piece of it, which is when it can be chosen.
+    bool IsOwned(std::string_view type, int index) const;
     int CountUnlocked(std::string_view type) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "progress/ItemManager.h"
 #include "progress/MessageManager.h"
 #include "progress/StageAchievementManager.h"
+#include "progress/rules/TaskTable.h"
 #include "runtime/config/ConfigManager.h"
 
 namespace GameLogic {
@@ -60,8 +61,11 @@ SavedShapes::Fields NoticeFields(IData& notice) {
     };
 }
 
-/// Tasks and achievements pay what their table says; a per-stage achievement must be one that a victory awards.
+/// A task must be one that the game sets, and a per-stage achievement one that a victory awards; an achievement pays
+/// what its table says.
 bool IsAwardInTheGame(const std::string& type, const std::string& uid) {
+    if (type == MessageManager::task)
+        return FindTask(uid) != nullptr;
     if (type == MessageManager::stageAchievement)
         return StageAchievementManager::IsAchievement(uid);
     const std::optional<std::string> reward =

@@ -22,11 +22,15 @@ std::string AlbumTable(int albumIndex) {
     return fmt::format("ALBUM{0}", albumIndex + 1);
 }
 
+/// Only an item that the player owns can be chosen in its picker, and so taken along.
+bool IsChoosable(std::string_view type, int row) {
+    return IsRowOf(type, row) && ItemManager::instance().IsOwned(type, row);
+}
+
 /// Every player has a courier from the start, and the first is the usual one.
 int FirstOwnedCharacter() {
     for (int row = 0; IsRowOf(ItemManager::character, row); ++row) {
-        const Ref<IData> item = ItemManager::instance().Find(ItemManager::character, row);
-        if (item && item->Get<bool>("isUnlock"))
+        if (ItemManager::instance().IsOwned(ItemManager::character, row))
             return row;
     }
     return 0;
@@ -34,9 +38,11 @@ int FirstOwnedCharacter() {
 
 void KeepOffered(std::string_view path, const std::function<bool(int)>& isOffered, int fallback) {
     const int saved = PlayerData::Get<int>(path);
-    if (isOffered(saved))
+    // A player who owns no courier at all keeps the first: there is none better to give.
+    if (isOffered(saved) || saved == fallback)
         return;
-    Log::Warning("The saved \"{0}\" {1} is not in the game, so it is {2} instead", path, saved, fallback);
+    Log::Warning("The saved \"{0}\" {1} is not one that the player can choose, so it is {2} instead", path, saved,
+                 fallback);
     PlayerData::Set(path, fallback);
 }
 
@@ -44,10 +50,10 @@ void KeepOffered(std::string_view path, const std::function<bool(int)>& isOffere
 
 void KeepSelectionOffered() {
     KeepOffered(
-        "Account/SelectedRoleIndex", [](int row) { return IsRowOf(ItemManager::character, row); },
+        "Account/SelectedRoleIndex", [](int row) { return IsChoosable(ItemManager::character, row); },
         FirstOwnedCharacter());
     KeepOffered(
-        "Account/SelectedElfinIndex", [](int row) { return row == NO_ELFIN || IsRowOf(ItemManager::elfin, row); },
+        "Account/SelectedElfinIndex", [](int row) { return row == NO_ELFIN || IsChoosable(ItemManager::elfin, row); },
         NO_ELFIN);
     KeepOffered(
         "Account/SelectedAlbumIndex",
@@ -58,8 +64,14 @@ void KeepSelectionOffered() {
         "Account/SelectedMusicIndex", [&](int row) { return IsRowOf(songs, row); }, 0);
     KeepOffered(
         "Account/SelectedDifficulty", [](int difficulty) { return difficulty >= EASY && difficulty <= MASTER; }, EASY);
-    KeepOffered(
-        "Account/Exp", [](int exp) { return exp >= 0; }, 0);
+}
+
+void KeepExperienceAtNoneOrAbove() {
+    const int exp = PlayerData::Get<int>("Account/Exp");
+    if (exp >= 0)
+        return;
+    Log::Warning("The saved \"Account/Exp\" {0} is below none, so it is 0 instead", exp);
+    PlayerData::Set("Account/Exp", 0);
 }
 
 } // namespace GameLogic

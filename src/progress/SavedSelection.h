@@ -2,9 +2,13 @@
 
 namespace GameLogic {
 
-/// Puts each saved choice of "Account" that the content doesn't offer (a courier, an elfin, an album, a song or a
-/// difficulty that is not there) back to one that the player has, with a warning for each. Experience below none, which
-/// would show a level below the first, goes back to none. Run once the saves are read.
+/// Puts each saved choice of "Account" that the player can't make (a courier or an elfin that is not there or not
+/// owned, an album, a song or a difficulty that is not there) back to one that the player has, with a warning for
+/// each. Run once the saves are read.
 void KeepSelectionOffered();
+
+/// Puts saved experience below none, which would show a level below the first, back to none, with a warning. Run
+/// once the saves are read.
+void KeepExperienceAtNoneOrAbove();
 
 } // namespace GameLogic

@@ -12,10 +12,10 @@ struct StageGoal;
 /// 2, "hard" for 3) and the row's number from 0: "0-12-hard-2". Saving is up to the callers.
 class StageAchievementManager : public Singleton<StageAchievementManager> {
 public:
-    /// Tests the battle that has just been won.
     /// Whether some victory can award this uid.
     static bool IsAchievement(std::string_view uid);
 
+    /// Tests the battle that has just been won.
     void Do();
     void Do(const PlaySummary& play);
 

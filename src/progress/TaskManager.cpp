@@ -65,8 +65,7 @@ void TaskManager::Init() {
 void TaskManager::KeepSavedTasksPlayable() {
     std::vector<std::string> kept;
     for (const std::string& uid : m_Tasks->items) {
-        const bool isTask = std::ranges::find(TaskTable(), uid, &TaskRow::uid) != TaskTable().end();
-        if (isTask && !LinqUtils::Contains(kept, uid) && std::ssize(kept) < MAX_TASKS)
+        if (FindTask(uid) && !LinqUtils::Contains(kept, uid) && std::ssize(kept) < MAX_TASKS)
             kept.push_back(uid);
         else
             Log::Warning("The saved \"Task/Tasks\" holds \"{0}\", which is no task to hold now, so it is dropped", uid);

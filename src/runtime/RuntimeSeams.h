@@ -20,7 +20,8 @@ struct RuntimeSeams {
 
     /// The start-up step that applies the graphics settings.
     std::function<void()> initGraphics = [] {};
-    /// The start-up step, right after the saves are read, that replaces the saved choices which the content lacks.
+    /// The start-up step, right after the saves are read, that replaces the saved choices which the player can't make,
+    /// and experience below none.
     std::function<void()> checkSelection = [] {};
 };
 

@@ -152,7 +152,7 @@ TEST_F(DataManagerTest, ADamagedEntryCostsOnlyItsOwnObject) {
     wrongKind.replace(wrongKind.rfind("Integer"), 7, "Vector2");
 
     for (const std::string& damaged : {whole.substr(0, whole.size() / 2), entryOf(SavedBytes("Account").substr(0, 600)),
-                                       entryOf(std::string(100000, '\x81'))}) {
+                                       entryOf(std::string(100000, '\x81')), entryOf("")}) {
         Restart();
         preferences().SetString("Account", damaged);
         EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 0);
@@ -200,6 +200,25 @@ TEST_F(DataManagerTest, AValueThatCantBeReadCostsOnlyItsOwnPlaceHoweverDeepItLie
                                      HasSubstr("Account/Messages[0]"), HasSubstr("Account/Added")));
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_FALSE(DataUtils::Exists(*DataManager::instance().Item("Account"), "Added"));
+}
+
+TEST_F(DataManagerTest, AListOfOtherElementsGivesWayToItsDefaultHoweverItIsRead) {
+    const Ref<IData> account = DataManager::instance().Item("Account");
+    const struct {
+        const char* way;
+        std::function<Ref<List<int>>()> read;
+    } readers[] = {
+        {"by its path", [] { return PlayerData::GetList<int>("Account/UnlockAlbums"); }},
+        {"on its data object", [&] { return account->GetList<int>("UnlockAlbums"); }},
+    };
+    for (const auto& [way, read] : readers) {
+        SCOPED_TRACE(way);
+        account->Set("UnlockAlbums", Make<List<std::string>>(std::vector<std::string>{"first"}));
+        const Ref<List<int>> albums = read();
+        ASSERT_TRUE(albums);
+        EXPECT_THAT(albums->items, ElementsAre(0));
+        EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("Account/UnlockAlbums")));
+    }
 }
 
 TEST_F(DataManagerTest, ADamagedVersionWipesNothing) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Numbers.h"
 #include "progress/AchievementManager.h"
 #include "progress/ProgressTest.h"
 #include "progress/StageAchievementManager.h"
@@ -134,8 +135,12 @@ TEST_F(AchievementTest, EveryRuleHasItsRowInEveryLanguage) {
         }
     }
     Texts tasks;
-    for (const TaskRow& row : TaskTable())
+    for (const TaskRow& row : TaskTable()) {
         tasks.push_back(row.uid);
+        // A notice of any task that the game sets is kept at load, so each must pay.
+        const auto reward = ConfigManager::instance().GetConfigStringValue("task", "uid", "reward", row.uid);
+        EXPECT_TRUE(TryParseInt(reward.value_or(""))) << row.uid << " pays nothing";
+    }
 
     for (const std::string language : {"", "_ChineseS", "_ChineseT", "_Japanese"}) {
         SCOPED_TRACE(language);

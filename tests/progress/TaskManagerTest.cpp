@@ -105,6 +105,15 @@ TEST_F(TaskManagerTest, AManagerDroppedByAWipeHearsTheClockNoMore) {
     EXPECT_THAT(TextsAt("Task/Tasks"), SizeIs(3));
 }
 
+TEST_F(TaskManagerTest, ASavedListKeepsEachTaskOnceAndThreeAtMost) {
+    Hold({"1-2-1", "1-2-1", "9-9-9", "1-3-1", "1-6-1", "1-1-1"});
+    EXPECT_THAT(held(), ElementsAre("1-2-1", "1-3-1", "1-6-1"));
+    Texts warnings;
+    std::ranges::copy_if(TakeOutput(), std::back_inserter(warnings),
+                         [](const std::string& line) { return line.find(R"("log":"warning")") != std::string::npos; });
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"(\"1-2-1\")"), HasSubstr(R"(\"9-9-9\")"), HasSubstr(R"(\"1-1-1\")")));
+}
+
 TEST_F(TaskManagerTest, TheTierLimitsTheDrawButNotWhatCanBeCompleted) {
     TextsAt("Achievement/achievements") = {"15-2", "1-3", "15-3"};
     Hold({"1-2-1"});
@@ -132,13 +141,14 @@ TEST_F(TaskManagerTest, ASumSlidesOverTheLatestPlaysAndCountsTheLastTwice) {
     EXPECT_THAT(Streak("1-3-2"), IsEmpty());
 }
 
-TEST_F(TaskManagerTest, AStreakWhoseSumPassesTheLargestIntIsStillMet) {
-    Hold({"1-3-2"});
+TEST_F(TaskManagerTest, AStreakWhoseSumPassesTheLargestIntStopsThere) {
+    // Wrapped past the largest int, either sum would come out far below nothing: a lot of hits would fall short, and a
+    // lot of misses would count as few.
+    Hold({"1-3-2", "1-8-1"});
     const int top = std::numeric_limits<int>::max();
-    PlayerData::GetList("Task/1-3-2")->items.push_back(Datas::Data::Of({{"uid", "0-91"}, {"count", top}}));
-    PlaySummary play = Victory("0-0");
-    play.hitCount = top;
-    EXPECT_THAT(Complete(play), ElementsAre("1-3-2"));
+    for (const std::string uid : {"1-3-2", "1-8-1"})
+        PlayerData::GetList("Task/" + uid)->items.push_back(Datas::Data::Of({{"uid", "0-91"}, {"count", top}}));
+    EXPECT_THAT(Complete(Victory("0-0")), ElementsAre("1-3-2"));
 }
 
 TEST_F(TaskManagerTest, AStreakIsCutByARepeatAndBrokenOnlyAtTheExit) {

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessHost.h"
 #include "engine/scene/GameObject.h"
-#include "support/ValuePrinter.h"
 
 namespace Engine {
 

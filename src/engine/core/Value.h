@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -113,5 +114,10 @@ private:
                  LayerMask, EnumValue, Ref<Object>, Handle<Object>>
         m_Data;
 };
+
+/// Shows a value in a failed test as its text and its type, such as `5 (int)`, `5 (float)` or `"5" (text)`, which
+/// would otherwise read alike. The tests define it; it is declared beside `Value` so that every comparison of values
+/// in every test finds the same one.
+void PrintTo(const Value& value, std::ostream* out);
 
 } // namespace Engine

@@ -91,8 +91,8 @@ private:
     bool Accepts(const Value&) const override { return true; }
 };
 
-/// Stands where a saved value could not be read, keeping why. It reads as itself, which no reader takes, and takes
-/// nothing, so that the value costs only its own place: the store gives that place its default.
+/// Stands where a saved value could not be read, holding only the text of why. It reads as itself, which no reader
+/// takes, so that the value costs only its own place: the store gives that place its default.
 class Unreadable final : public ValueHolder {
 public:
     Value result() override;

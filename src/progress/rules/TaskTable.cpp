@@ -1,5 +1,7 @@
 #include "progress/rules/TaskTable.h"
 
+#include <algorithm>
+
 #include "engine/core/Numbers.h"
 
 namespace GameLogic {
@@ -81,5 +83,11 @@ std::span<const TaskRow> TaskTable() {
     return rows;
 }
 // clang-format on
+
+const TaskRow* FindTask(std::string_view uid) {
+    const std::span<const TaskRow> rows = TaskTable();
+    const auto row = std::ranges::find(rows, uid, &TaskRow::uid);
+    return row == rows.end() ? nullptr : &*row;
+}
 
 } // namespace GameLogic

@@ -23,5 +23,7 @@ struct TaskRow {
 
 /// In the order of evaluation.
 std::span<const TaskRow> TaskTable();
+/// The task of that uid, or none when the game has no such task.
+const TaskRow* FindTask(std::string_view uid);
 
 } // namespace GameLogic

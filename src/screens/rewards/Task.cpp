@@ -1,7 +1,6 @@
 #include "screens/rewards/Task.h"
 
 #include <fmt/core.h>
-#include <algorithm>
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -15,9 +14,8 @@ namespace GameLogic::TaskList {
 namespace {
 
 int PlaysNeeded(const std::string& uid) {
-    const std::span<const TaskRow> rows = TaskTable();
-    const auto row = std::ranges::find(rows, uid, &TaskRow::uid);
-    return row == rows.end() ? 1 : row->passTarget;
+    const TaskRow* row = FindTask(uid);
+    return row ? row->passTarget : 1;
 }
 
 std::size_t PlaysMade(const std::string& uid) {

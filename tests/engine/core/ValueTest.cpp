@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ValuePrinter.h"
-
 namespace Engine {
 namespace {
 
+// The printer is found through the value's own header alone, as in every other test.
 TEST(ValueTest, AFailedComparisonShowsEachValueWithItsType) {
     const std::pair<Value, const char*> cases[] = {
         {Value(5), "5 (int)"},        {Value(5.0f), "5 (float)"}, {Value("5"), "\"5\" (text)"},
