@@ -29,7 +29,7 @@ constexpr StoredScheme REGION{"Region", "[Localization] 地区初始化失败。
 constexpr StoredScheme LANGUAGE{"Language", "[Localization] 语言初始化失败。", "[Localization] 初始化语言 : "};
 
 /// Activates the option kept in the account's field of the scheme's name. The first run keeps `firstRunOption` there.
-/// Where either is empty, the scheme's first option serves.
+/// Where either is empty, the scheme's first option serves; where the settings lack it, the one that they make active.
 void InitScheme(const StoredScheme& scheme, std::string_view firstRunOption) {
     const RuntimeSeams& seams = Service<RuntimeSeams>();
     const std::optional<std::string> firstOption = seams.firstOption(scheme.name);
@@ -49,6 +49,13 @@ void InitScheme(const StoredScheme& scheme, std::string_view firstRunOption) {
     }
 
     seams.activeOption(scheme.name, option);
+    // A saved option that the settings lack leaves the scheme's own active.
+    if (const std::string active = seams.getActiveOption(scheme.name); active != option && !active.empty()) {
+        Log::Warning("The saved \"{0}\" \"{1}\" is not one that the game offers, so it is \"{2}\" instead", field,
+                     option, active);
+        option = active;
+        PlayerData::Set(field, option);
+    }
     if (isFirstRun) {
         PlayerData::Set(field, option);
         DataManager::instance().Save();

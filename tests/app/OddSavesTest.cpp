@@ -194,6 +194,8 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"Account/SelectedAlbumIndex", Result(-3), "0", true},
         {"Account/SelectedMusicIndex", Result(42), "0", true},
         {"Account/SelectedDifficulty", Result(9), "1", true},
+        {"Account/Language", Result("Klingon"), R"("English")", true},
+        {"Account/Region", Result("Nowhere"), R"("Others")", true},
         {"GameConfig/Offset", Result("abc"), "0", true},
         {"GameConfig/Offset", Holder("Values::String", "abc"), "0", true},
         {"GameConfig/Offset", Result(12.5), "12.5", false},
