@@ -183,6 +183,7 @@ TEST_F(DataManagerTest, AValueThatCantBeReadCostsOnlyItsOwnPlaceHoweverDeepItLie
     result("Messages")["items"][0]["kind"] = "Datas::Nothing";
     saved["Added"] = {{"kind", "Constance"},
                       {"value", {{"kind", "Values::Integer"}, {"result", std::int64_t{1} << 40}}}};
+    saved["HasRate"] = {{"kind", "Values::Boolen"}, {"result", true}};
     preferences().SetString("Account", JsonUtils::Serialize(Json::to_cbor(saved)));
     Restart();
 
@@ -197,7 +198,8 @@ TEST_F(DataManagerTest, AValueThatCantBeReadCostsOnlyItsOwnPlaceHoweverDeepItLie
     EXPECT_EQ(messages->At(0)->Get<std::string>("type"), "unlockElfin");
     EXPECT_THAT(TakeLog(LogLevel::Warning),
                 UnorderedElementsAre(HasSubstr("Account/Exp"), HasSubstr("Account/Items[0]/count"),
-                                     HasSubstr("Account/Messages[0]"), HasSubstr("Account/Added")));
+                                     HasSubstr("Account/Messages[0]"), HasSubstr("Account/Added"),
+                                     HasSubstr("Account/HasRate")));
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_FALSE(DataUtils::Exists(*DataManager::instance().Item("Account"), "Added"));
 }
