@@ -125,7 +125,7 @@ void RasterCache::StartDecoding(const PictureKey& key, const Texture& picture, s
 RasterCache::Entry& RasterCache::FinishDecoding(const PictureKey& key) {
     Bitmap bitmap(1, 1);
     Guarded("Drawing a picture", [&] { bitmap = m_Decoding.extract(key).mapped().get(); });
-    Entry entry = Store(bitmap, key.isWhole);
+    Entry entry = Store(std::move(bitmap), key.isWhole);
     entry.lastUsed = m_Frame;
     return m_Pictures[key] = std::move(entry);
 }
@@ -139,7 +139,7 @@ int RasterCache::StepWidth(const Texture& picture, float scale) const {
     return std::max(static_cast<int>(picture.size().x * step), 1);
 }
 
-RasterCache::Entry RasterCache::Store(const Bitmap& bitmap, bool isWhole) {
+RasterCache::Entry RasterCache::Store(Bitmap bitmap, bool isWhole) {
     const PixelRect all{0, 0, bitmap.width(), bitmap.height()};
     const PixelRect area = isWhole ? all : bitmap.VisibleBounds();
     const int atlasSize = m_Atlas->size();
@@ -149,10 +149,12 @@ RasterCache::Entry RasterCache::Store(const Bitmap& bitmap, bool isWhole) {
     if (isSmall && !isWhole) {
         entry.raster = PlaceInAtlas(bitmap, area);
     } else {
+        // The texture takes the pixels as they are: a backdrop of several megabytes is not copied on the way.
         const GlTexture::Layout layout = isWhole ? GlTexture::Layout::Plain : GlTexture::Layout::Quick;
-        entry.texture = std::make_unique<GlTexture>(area == all ? bitmap : bitmap.Cropped(area), layout);
-        entry.raster = {
-            .texture = entry.texture->name(), .uv = {0, 0, 1, 1}, .isLarge = true, .isOpaque = bitmap.IsOpaque()};
+        const bool isOpaque = bitmap.IsOpaque();
+        bitmap.Crop(area);
+        entry.texture = std::make_unique<GlTexture>(std::move(bitmap), layout);
+        entry.raster = {.texture = entry.texture->name(), .uv = {0, 0, 1, 1}, .isLarge = true, .isOpaque = isOpaque};
     }
     entry.raster.extent = Fraction(area, all.width, all.height);
     return entry;

@@ -67,7 +67,7 @@ private:
     Entry* FindSharpest(const PictureKey& key, int leastWidth, int mostWidth);
     void StartDecoding(const PictureKey& key, const Texture& picture, std::launch policy);
     Entry& FinishDecoding(const PictureKey& key);
-    Entry Store(const Bitmap& bitmap, bool isWhole);
+    Entry Store(Bitmap bitmap, bool isWhole);
     Raster PlaceInAtlas(const Bitmap& bitmap, PixelRect area);
     void ReplaceAtlas();
     void DropOldTextures();

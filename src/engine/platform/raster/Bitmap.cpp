@@ -1,6 +1,7 @@
 #include "engine/platform/raster/Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Engine {
 
@@ -43,6 +44,17 @@ Bitmap Bitmap::Cropped(PixelRect area) const {
             *out++ = row[std::clamp(x, 0, m_Width - 1)];
     }
     return copy;
+}
+
+void Bitmap::Crop(PixelRect area) {
+    if (area == PixelRect{0, 0, m_Width, m_Height})
+        return;
+    // Each row moves down or left, never over a row that is still to come, though it may overlap its old place.
+    for (int y = 0; y < area.height; ++y)
+        std::memmove(data() + y * area.width, &at(area.x, area.y + y), sizeof(Pixel) * area.width);
+    m_Width = area.width;
+    m_Height = area.height;
+    m_Pixels.resize(static_cast<std::size_t>(area.width) * area.height);
 }
 
 Bitmap Bitmap::Halved() const {

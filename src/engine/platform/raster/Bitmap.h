@@ -48,6 +48,9 @@ public:
 
     /// A copy of `area`. Where it reaches outside the bitmap, the nearest pixel is repeated.
     Bitmap Cropped(PixelRect area) const;
+    /// Keeps only `area`, which lies inside the bitmap, in the memory that it has, so that a backdrop is never held
+    /// twice on its way to a texture.
+    void Crop(PixelRect area);
 
     /// A copy at half the size, each pixel the mean of four.
     Bitmap Halved() const;
