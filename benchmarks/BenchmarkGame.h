@@ -14,13 +14,28 @@ public:
     static constexpr int LAST_SONG = 7;
     static constexpr int MASTER = 3;
 
-    /// `savesFolder` holds the preferences between two games; empty keeps them in memory for this one.
-    explicit BenchmarkGame(const std::filesystem::path& savesFolder = {});
+    /// `savesFolder` holds the preferences between two games; empty keeps them in memory for this one. The driver's
+    /// lines of output go to `output`.
+    explicit BenchmarkGame(
+        const std::filesystem::path& savesFolder = {}, Output output = [](const std::string&) {});
 
     /// Runs driver commands, one to a line.
     void Play(std::string_view script);
     /// From any scene to the end of the battle's loading.
     void EnterBattle(int song = LAST_SONG, int difficulty = MASTER);
+};
+
+/// A folder of the benchmark's own for the preferences, gone with it.
+class SavesFolder {
+public:
+    SavesFolder();
+    SavesFolder(const SavesFolder&) = delete;
+    ~SavesFolder();
+
+    const std::filesystem::path& path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
 };
 
 /// What the process has allocated and not freed.

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -157,15 +156,6 @@ struct Recording {
     std::vector<float> song;
 };
 
-/// A folder of the benchmark's own, gone with it.
-struct SavesFolder {
-    SavesFolder() { std::filesystem::remove_all(path); }
-    ~SavesFolder() { std::filesystem::remove_all(path); }
-
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / fmt::format("vorlaine-song-benchmark-{}", getpid());
-};
-
 /// A player who has turned the effects off and the music down, and saved that, in an earlier game. The title hands
 /// the saved volumes to the mixer when the next game starts.
 void SaveQuietVolumes(const std::filesystem::path& savesFolder) {
@@ -177,8 +167,8 @@ void SaveQuietVolumes(const std::filesystem::path& savesFolder) {
 /// A battle with two pauses and a stalled frame, played flawlessly to its end.
 Recording RecordABattle() {
     const SavesFolder savesFolder;
-    SaveQuietVolumes(savesFolder.path);
-    BenchmarkGame game(savesFolder.path);
+    SaveQuietVolumes(savesFolder.path());
+    BenchmarkGame game(savesFolder.path());
     Recording recording;
     std::vector<float> played;
     const std::int64_t firstSample = Service<Mixer>().sampleClock();
