@@ -111,12 +111,13 @@ void MendElements(Json& list, const std::string& path, Warnings& warnings) {
     list = std::move(kept);
 }
 
-void MendMembers(Json& node, const std::string& path, Slot membersSlot, Warnings& warnings) {
+/// The members of a map of fields, such as a record's, are fields.
+void MendFields(Json& node, const std::string& path, Warnings& warnings) {
     for (auto& [key, child] : node.items()) {
         if (child.is_array())
             MendElements(child, path, warnings);
         else if (child.is_object())
-            Mend(child, membersSlot == Slot::Variable ? path + '/' + key : path, membersSlot, warnings);
+            Mend(child, path + '/' + key, Slot::Variable, warnings);
     }
 }
 
@@ -124,19 +125,23 @@ void MendMembers(Json& node, const std::string& path, Slot membersSlot, Warnings
 /// in a long list costs about one more reading of the list.
 constexpr std::size_t ELEMENTS_TRIED_TOGETHER = 64;
 
-/// Keeps the elements of the run that can be read in the place of `list`, a member of `node`.
+/// Keeps the elements of the run that can be read in the place of `list`, a member of `node`. In a run that can't be
+/// read, each element is mended, then tried alone.
 void KeepElementsReadableHere(Json& node, Json& list, Json::array_t run, std::size_t first, const std::string& path,
                               Json::array_t& kept, Warnings& warnings) {
     list = std::move(run);
-    if (ProblemReading(node).empty()) {
+    if (!HoldsStandIn(list) && ProblemReading(node).empty()) {
         std::ranges::move(list.get_ref<Json::array_t&>(), std::back_inserter(kept));
         return;
     }
     run = std::move(list.get_ref<Json::array_t&>());
     for (std::size_t index = 0; index < run.size(); ++index) {
+        const std::string elementPath = fmt::format("{}[{}]", path, first + index);
+        if (!Mend(run[index], elementPath, Slot::Element, warnings))
+            continue;
         list = Json::array_t{std::move(run[index])};
         if (const std::string problem = ProblemReading(node); !problem.empty())
-            warnings.push_back(LeavesItsList(fmt::format("{}[{}]", path, first + index), problem));
+            warnings.push_back(LeavesItsList(elementPath, problem));
         else
             kept.push_back(std::move(list[0]));
     }
@@ -144,7 +149,7 @@ void KeepElementsReadableHere(Json& node, Json& list, Json::array_t run, std::si
 
 /// A list's elements are read as the kind of list says, so an element that is no object, such as a number in a list of
 /// records, can only be judged in its place: each is tried there, beside the rest of the node.
-void DropElementsUnreadableHere(Json& node, const std::string& path, Warnings& warnings) {
+void MendElementsHere(Json& node, const std::string& path, Warnings& warnings) {
     for (auto& [key, child] : node.items()) {
         if (!child.is_array())
             continue;
@@ -191,7 +196,7 @@ bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings) {
     // An object without a kind is a map of fields, such as a record's.
     if (!node.is_object() || !node.contains("kind")) {
         if (node.is_object())
-            MendMembers(node, path, Slot::Variable, warnings);
+            MendFields(node, path, warnings);
         return true;
     }
     if (!HoldsStandIn(node) && ProblemReading(node).empty())
@@ -204,8 +209,11 @@ bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings) {
     // What the parts say counts only if mending them is enough; otherwise the node as a whole is what is lost.
     Warnings ofParts;
     FitNumberToItsHolder(node);
-    MendMembers(node, path, Slot::Other, ofParts);
-    DropElementsUnreadableHere(node, path, ofParts);
+    for (auto& [key, child] : node.items()) {
+        if (child.is_object())
+            Mend(child, path, Slot::Other, ofParts);
+    }
+    MendElementsHere(node, path, ofParts);
     const std::string problem = ProblemReading(node);
     if (!problem.empty())
         return GiveUp(node, path, slot, problem, warnings);
