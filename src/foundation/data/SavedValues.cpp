@@ -99,13 +99,13 @@ bool GiveUp(Json& node, const std::string& path, Slot slot, const std::string& p
     return true;
 }
 
-bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings);
+bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings, bool isKnownUnreadable);
 
 void MendElements(Json& list, const std::string& path, Warnings& warnings) {
     Json::array_t kept;
     kept.reserve(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
-        if (Mend(list[index], fmt::format("{}[{}]", path, index), Slot::Element, warnings))
+        if (Mend(list[index], fmt::format("{}[{}]", path, index), Slot::Element, warnings, false))
             kept.push_back(std::move(list[index]));
     }
     list = std::move(kept);
@@ -117,7 +117,7 @@ void MendFields(Json& node, const std::string& path, Warnings& warnings) {
         if (child.is_array())
             MendElements(child, path, warnings);
         else if (child.is_object())
-            Mend(child, path + '/' + key, Slot::Variable, warnings);
+            Mend(child, path + '/' + key, Slot::Variable, warnings, false);
     }
 }
 
@@ -137,7 +137,7 @@ void KeepElementsReadableHere(Json& node, Json& list, Json::array_t run, std::si
     run = std::move(list.get_ref<Json::array_t&>());
     for (std::size_t index = 0; index < run.size(); ++index) {
         const std::string elementPath = fmt::format("{}[{}]", path, first + index);
-        if (!Mend(run[index], elementPath, Slot::Element, warnings))
+        if (!Mend(run[index], elementPath, Slot::Element, warnings, false))
             continue;
         list = Json::array_t{std::move(run[index])};
         if (const std::string problem = ProblemReading(node); !problem.empty())
@@ -187,10 +187,24 @@ void FitNumberToItsHolder(Json& node) {
     }
 }
 
+/// The node's one member that is an object or a list, or none when it has none or several.
+Json* OnlyPart(Json& node) {
+    Json* only = nullptr;
+    for (auto& [key, child] : node.items()) {
+        if (!child.is_structured())
+            continue;
+        if (only)
+            return nullptr;
+        only = &child;
+    }
+    return only;
+}
+
 /// Mends the node in place so that it can be read: its parts that can't be read are left out or stand as
 /// `Values::Unreadable`, and where that is not enough, so does the node itself. False for an element that must leave
-/// its list.
-bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings) {
+/// its list. A node known not to be read as it stands is not tried first, and nor is its only part: that is most
+/// likely what failed, so a deep field is read a few times rather than once for each level.
+bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings, bool isKnownUnreadable) {
     if (const std::string* why = StandInWhy(node))
         return GiveUp(node, path, slot, *why, warnings);
     // An object without a kind is a map of fields, such as a record's.
@@ -199,7 +213,7 @@ bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings) {
             MendFields(node, path, warnings);
         return true;
     }
-    if (!HoldsStandIn(node) && ProblemReading(node).empty())
+    if (!isKnownUnreadable && !HoldsStandIn(node) && ProblemReading(node).empty())
         return true;
     for (const auto& [key, child] : node.items()) {
         if (const std::string* why = StandInWhy(child))
@@ -209,9 +223,10 @@ bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings) {
     // What the parts say counts only if mending them is enough; otherwise the node as a whole is what is lost.
     Warnings ofParts;
     FitNumberToItsHolder(node);
+    const Json* onlyPart = OnlyPart(node);
     for (auto& [key, child] : node.items()) {
         if (child.is_object())
-            Mend(child, path, Slot::Other, ofParts);
+            Mend(child, path, Slot::Other, ofParts, &child == onlyPart);
     }
     MendElementsHere(node, path, ofParts);
     const std::string problem = ProblemReading(node);
@@ -222,7 +237,7 @@ bool Mend(Json& node, const std::string& path, Slot slot, Warnings& warnings) {
 }
 
 /// A field that can't be read costs only itself: what stands in its place gives way to the default.
-Ref<IVariable> ReadField(const Json& node, const std::string& path, bool mayHoldStandIns) {
+Ref<IVariable> ReadField(Json node, const std::string& path, bool mayHoldStandIns) {
     const std::string place = path + ": ";
     if (!mayHoldStandIns || !HoldsStandIn(node)) {
         try {
@@ -232,16 +247,14 @@ Ref<IVariable> ReadField(const Json& node, const std::string& path, bool mayHold
         }
     }
     Warnings warnings;
-    Json mended = node;
-    Mend(mended, path, Slot::Variable, warnings);
+    Mend(node, path, Slot::Variable, warnings, true);
     Ref<IVariable> field;
     try {
-        field = Reader(mended, place).Read<Ref<IVariable>>();
+        field = Reader(node, place).Read<Ref<IVariable>>();
     } catch (const std::exception& error) {
         warnings.clear();
-        Json unreadable = mended;
-        GiveUp(unreadable, path, Slot::Variable, error.what(), warnings);
-        field = Reader(unreadable, place).Read<Ref<IVariable>>();
+        GiveUp(node, path, Slot::Variable, error.what(), warnings);
+        field = Reader(node, place).Read<Ref<IVariable>>();
     }
     for (const std::string& warning : warnings)
         Log::Warning("{}", warning);
@@ -451,7 +464,7 @@ std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& na
                 fmt::format("The saved \"{0}\" holds a member that can't be read, so it is left out: {1}", name, why));
         },
     };
-    const Json document = ParseCbor(bytes, name, standIns);
+    Json document = ParseCbor(bytes, name, standIns);
     if (document.is_null())
         return std::nullopt;
     if (!document.is_object() || StandInWhy(document))
@@ -460,8 +473,8 @@ std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& na
         Log::Warning("{}", warning);
 
     Fields fields;
-    for (const auto& [key, node] : document.items())
-        fields[key] = ReadField(node, name + DataManager::splitChar + key, hasStandIns);
+    for (auto& [key, node] : document.items())
+        fields[key] = ReadField(std::move(node), name + DataManager::splitChar + key, hasStandIns);
     return fields;
 }
 
