@@ -686,6 +686,12 @@ const OddSave oddSaves[] = {
      "",
      R"(expect Achievement/easy_pass ["0-0_1"])"},
     {"ASelfDescribedStreakCount", "Task/{streak}", InRecord(0, "count", Result(Splice("d9 d9 f7 01"))), ""},
+    {"ATextPastTheFirstRunOfAlbums", "Account/UnlockAlbums", Numbers([] {
+         Json items(64, 0);
+         items.push_back("first");
+         return items;
+     }()),
+     "Account/UnlockAlbums[64]"},
     {"AnItemFieldWhoseKeyIsANumber", "Account/Items", InRecord(1, "splice:01", Becomes(5)), "is no text"},
 
     // Values of the right kind that the game can't use, or can read as its own.

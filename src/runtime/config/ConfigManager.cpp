@@ -155,14 +155,6 @@ ConfigManager::Stored<T> ConfigManager::GetObject(std::string_view key) {
     return value;
 }
 
-Ref<Object> ConfigManager::GetObject(std::string_view key, const Type& type) const {
-    Ref<Object> object;
-    if (const std::string stored = GetString(key); !IsAbsent(stored))
-        if (!Guarded(DamageNotice(key), [&] { object = JsonUtils::Deserialize(stored, type); }))
-            MarkDamaged(key);
-    return object;
-}
-
 void ConfigManager::MarkDamaged(std::string_view key) const {
     Service<Preferences>().MarkDamaged(key);
 }

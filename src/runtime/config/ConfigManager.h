@@ -83,8 +83,6 @@ public:
     /// default and is left as it is.
     template <class T>
     Stored<T> GetObject(std::string_view key);
-    /// An object of a registered type; none when the entry is absent or damaged.
-    Ref<Object> GetObject(std::string_view key, const Type& type) const;
     /// The entry can't be read: the file as it was is kept aside before a save writes over it.
     void MarkDamaged(std::string_view key) const;
 
