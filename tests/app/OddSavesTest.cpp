@@ -2,7 +2,6 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/assets/Preferences.h"
 #include "engine/platform/Application.h"
@@ -14,6 +13,7 @@
 #include "foundation/utils/JsonUtils.h"
 #include "runtime/config/ConfigManager.h"
 #include "support/GameTest.h"
+#include "support/Hex.h"
 
 // Saves that a player edited by hand, or that damage left readable: each costs at most the field that is odd.
 
@@ -91,10 +91,7 @@ Bytes Spliced(Bytes bytes) {
         const bool isShort = at[-1] >= 0x60 && at[-1] < 0x78;
         const auto start = isShort ? at - 1 : at - 2;
         const std::size_t length = isShort ? at[-1] - 0x60 : at[-1];
-        std::istringstream hex(std::string(at + marker.size(), at + length));
-        Bytes raw;
-        for (unsigned byte = 0; hex >> std::hex >> byte;)
-            raw.push_back(static_cast<std::uint8_t>(byte));
+        const Bytes raw = Hex(std::string(at + marker.size(), at + length));
         const auto end = at + static_cast<std::ptrdiff_t>(length);
         bytes.insert(bytes.erase(start, end), raw.begin(), raw.end());
     }

@@ -154,15 +154,18 @@ TEST_F(DataManagerTest, ADamagedEntryCostsOnlyItsOwnObject) {
     for (const std::string& damaged : {whole.substr(0, whole.size() / 2), entryOf(SavedBytes("Account").substr(0, 600)),
                                        entryOf(std::string(100000, '\x81')), entryOf("")}) {
         Restart();
+        TakeLog(LogLevel::Warning);
         preferences().SetString("Account", damaged);
         EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 0);
         EXPECT_EQ(PlayerData::Get<int>("GameConfig/Offset"), 40);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Account")));
-        EXPECT_EQ(preferences().GetString("Account"), damaged);
+        EXPECT_NE(preferences().GetString("Account"), damaged) << "left out";
     }
 
     // A holder that can't hold what it was saved with costs only its own field.
     Restart();
+    // The copy of the file as it was, made as the last mend was written.
+    TakeLog(LogLevel::Warning);
     preferences().SetString("Account", entryOf(wrongKind));
     EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 250);
     EXPECT_EQ(PlayerData::Get<int>("Account/SelectedDifficulty"), 1);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/Service.h"
 #include "runtime/RuntimeSeams.h"
 #include "runtime/RuntimeTest.h"
@@ -129,7 +131,7 @@ TEST_F(ConfigTest, EmptyAndDamagedTablesGiveTheBaseOrNothing) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("torn")));
 }
 
-TEST_F(ConfigTest, AnAbsentPreferenceIsCreatedAndADamagedOneIsLeftAlone) {
+TEST_F(ConfigTest, AnAbsentPreferenceIsCreatedAndADamagedOneIsLeftOut) {
     ConfigManager& configs = ConfigManager::instance();
     EXPECT_EQ(configs.GetObject<int>("Count"), 0);
     EXPECT_FALSE(configs.GetObject<bool>("Flag"));
@@ -139,12 +141,16 @@ TEST_F(ConfigTest, AnAbsentPreferenceIsCreatedAndADamagedOneIsLeftAlone) {
     configs.SaveObject("Bytes", ConfigManager::Bytes{1, 2, 3});
     EXPECT_EQ(configs.GetString("Bytes"), R"("AQID")");
 
-    configs.SaveString("Torn", R"("AQ)");
-    EXPECT_EQ(configs.GetObject<int>("Torn"), 0);
-    EXPECT_FALSE(configs.GetObject<bool>("Torn"));
-    EXPECT_FALSE(configs.GetObject<ConfigManager::Bytes>("Torn"));
-    EXPECT_EQ(configs.GetString("Torn"), R"("AQ)");
-    EXPECT_THAT(TakeErrors(), SizeIs(3));
+    for (const auto& read : std::initializer_list<std::function<void()>>{
+             [&] { EXPECT_EQ(configs.GetObject<int>("Torn"), 0); },
+             [&] { EXPECT_FALSE(configs.GetObject<bool>("Torn")); },
+             [&] { EXPECT_FALSE(configs.GetObject<ConfigManager::Bytes>("Torn")); },
+         }) {
+        configs.SaveString("Torn", R"("AQ)");
+        read();
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        EXPECT_NE(configs.GetString("Torn"), R"("AQ)") << "left out";
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -77,33 +78,6 @@ void RemoveOldestDamage(const fs::path& file, std::string_view label) {
 fs::path NextAside(const fs::path& file, std::string_view label) {
     const std::vector<int> numbers = NumbersAside(file, label);
     return AsideName(file, label, numbers.empty() ? 1 : numbers.back() + 1);
-}
-
-/// The length of the UTF-8 sequence that starts the text, or 0 when it is none.
-std::size_t Utf8Length(std::string_view text) {
-    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        low = lead == 0xe0 ? 0xa0 : low;
-        high = lead == 0xed ? 0x9f : high;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        low = lead == 0xf0 ? 0x90 : low;
-        high = lead == 0xf4 ? 0x8f : high;
-    }
-    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high)
-        return 0;
-    for (std::size_t index = 2; index < length; ++index) {
-        if (byte(index) < 0x80 || byte(index) > 0xbf)
-            return 0;
-    }
-    return length;
 }
 
 /// Damage to a byte inside an entry's text, leaving one that is no UTF-8 or a bare control character, makes the whole
@@ -174,13 +148,15 @@ void Preferences::Open(const fs::path& folder) {
     Flush();
     m_File = folder / "preferences.json";
     m_Entries.clear();
-    m_Damaged.clear();
+    m_AsRead.clear();
+    m_IsMended = false;
     if (!fs::exists(m_File))
         return;
     nlohmann::json file;
     try {
         std::ifstream stream(m_File, std::ios::binary);
-        file = nlohmann::json::parse(MendTexts(std::string(std::istreambuf_iterator<char>(stream), {})));
+        m_AsRead.assign(std::istreambuf_iterator<char>(stream), {});
+        file = nlohmann::json::parse(MendTexts(m_AsRead));
         if (!file.is_object())
             throw std::runtime_error(fmt::format("it holds {} where entries belong", KindOf(file)));
     } catch (const std::exception& error) {
@@ -195,40 +171,52 @@ void Preferences::Open(const fs::path& folder) {
         }
         Log::Error("The saved entry \"{}\" is damaged, so it is left out: it holds {} where a text belongs", key,
                    KindOf(value));
-        m_Damaged[key] = std::nullopt;
+        MarkMended();
     }
 }
 
+std::vector<std::string> Preferences::keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_Entries.size());
+    for (const auto& [key, text] : m_Entries)
+        keys.push_back(key);
+    return keys;
+}
+
 void Preferences::MarkDamaged(std::string_view key) {
-    const auto entry = m_Entries.find(key);
-    if (entry != m_Entries.end() && !m_Damaged.contains(key))
-        m_Damaged[std::string(key)] = entry->second;
+    if (const auto entry = m_Entries.find(key); entry != m_Entries.end()) {
+        m_Entries.erase(entry);
+        MarkMended();
+    }
 }
 
-bool Preferences::IsDamagedEntryChanged() const {
-    return std::ranges::any_of(m_Damaged, [this](const auto& damaged) {
-        const auto entry = m_Entries.find(damaged.first);
-        const std::optional<std::string> now = entry == m_Entries.end() ? std::nullopt : std::optional(entry->second);
-        return now != damaged.second;
-    });
+void Preferences::MarkMended() {
+    m_IsMended = true;
+    m_IsChanged = true;
 }
 
-bool Preferences::KeepDamagedEntries() {
-    std::error_code error;
-    if (!IsDamagedEntryChanged() || !fs::exists(m_File, error))
+bool Preferences::KeepFileAsRead() {
+    if (!m_IsMended)
         return true;
     const fs::path copy = NextAside(m_File, DAMAGED);
-    fs::copy_file(m_File, copy, error);
-    if (error) {
-        Log::Error("Can't keep a copy of {} before its damaged entries are written over, so nothing will be saved: {}",
-                   m_File.string(), error.message());
+    try {
+        WriteToDisk(copy, m_AsRead);
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        Log::Error(
+            "Can't keep a copy of {} before what the game couldn't use is written over, so nothing will be "
+            "saved: {}",
+            m_File.string(), error.what());
         m_File.clear();
         return false;
     }
     SyncFolder(copy.parent_path());
-    Log::Warning("The saves had damaged entries, so before they are written over the file as it was is kept as {}",
-                 copy.string());
-    m_Damaged.clear();
+    Log::Warning(
+        "The saves held what the game couldn't use, so before it is written over the file as it was is kept "
+        "as {}",
+        copy.string());
+    m_IsMended = false;
     RemoveOldestDamage(m_File, DAMAGED);
     return true;
 }
@@ -245,7 +233,8 @@ std::optional<fs::path> Preferences::SetAside(std::string_view label) {
         return std::nullopt;
     }
     SyncFolder(aside.parent_path());
-    m_Damaged.clear();
+    m_AsRead.clear();
+    m_IsMended = false;
     RemoveOldestDamage(m_File, label);
     return aside;
 }
@@ -271,10 +260,12 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
-    if (!std::exchange(m_IsChanged, false) || m_File.empty() || !KeepDamagedEntries())
+    if (!std::exchange(m_IsChanged, false) || m_File.empty() || !KeepFileAsRead())
         return;
     const std::string text = nlohmann::json(m_Entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     m_HasWriteFailed = !Guarded("Can't save " + m_File.string(), [&] { ReplaceFile(m_File, text); });
+    if (!m_HasWriteFailed)
+        m_AsRead = text;
 }
 
 } // namespace Engine

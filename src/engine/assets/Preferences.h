@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -20,12 +21,14 @@ public:
     ~Preferences() override;
 
     /// Reads "preferences.json" in the folder. A file that can't be read is logged and set aside under another name. An
-    /// entry that is no text is damaged: it is logged and left out, and the rest is read.
+    /// entry that is no text is damaged: it is logged and left out as `MarkDamaged` leaves it, and the rest is read.
     void Open(const std::filesystem::path& folder);
     /// Empty until it is opened.
     std::filesystem::path folder() const { return m_File.parent_path(); }
 
     bool HasKey(std::string_view key) const { return m_Entries.contains(key); }
+    /// The names of the entries, in order.
+    std::vector<std::string> keys() const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     void SetString(std::string_view key, std::string_view text);
     void DeleteKey(std::string_view key);
@@ -36,23 +39,29 @@ public:
     /// it can't be moved, that is logged and nothing will be saved.
     std::optional<std::filesystem::path> SetAside(std::string_view label);
 
-    /// The entry, as it is now, can't be read. Before a save writes anything else over it, the file as it was is kept
-    /// beside it, as "preferences.json.damaged-1", with a warning. Only the latest few such copies are kept.
+    /// The entry can't be read, so it is left out, and the file is mended as `MarkMended` says.
     void MarkDamaged(std::string_view key);
+    /// Something that the file holds is of no use to the game, which has left it out or put its own in its place. The
+    /// file as it was read is kept beside it, as "preferences.json.damaged-1" with a warning, and the mended file is
+    /// written at the end of this frame, so that the next start finds nothing to mend however little else changes.
+    /// Only the latest few such copies are kept.
+    void MarkMended();
 
     /// Writes the file if anything changed. A failure is logged and keeps the old file; the next change, or the
     /// shutdown, tries again.
     void Flush();
 
 private:
-    /// Keeps a copy of the file before a flush writes over a damaged entry; false when it can't, and nothing is saved.
-    bool KeepDamagedEntries();
-    bool IsDamagedEntryChanged() const;
+    /// Keeps a copy of the file as it was read before the first write after it was mended; false when it can't, and
+    /// nothing is saved.
+    bool KeepFileAsRead();
 
     std::filesystem::path m_File;
     std::map<std::string, std::string, std::less<>> m_Entries;
-    /// The damaged entries that the file still holds, with their text; none for one that is no text.
-    std::map<std::string, std::optional<std::string>, std::less<>> m_Damaged;
+    /// The bytes of the file as it is on disk: as they were read, and then as they were last written.
+    std::string m_AsRead;
+    /// What the file holds has been mended, and a copy of it is due before the next write.
+    bool m_IsMended = false;
     bool m_IsChanged = false;
     bool m_HasWriteFailed = false;
 };

@@ -10,6 +10,20 @@
 #include "runtime/config/ConfigManager.h"
 
 namespace QuilloTools {
+namespace {
+
+/// Why a saved key that the data object lacks can't be kept until the keys that the game adds are checked; empty when
+/// it can.
+std::string ProblemOfAddedKey(const Ref<IVariable>& variable) {
+    const Ref<Constance> literal = variable.As<Constance>();
+    if (!literal)
+        return "it is not a literal, and only literals are saved";
+    if (const Ref<Values::Unreadable> unreadable = literal->holder().As<Values::Unreadable>())
+        return "it can't be read: " + unreadable->reason();
+    return {};
+}
+
+} // namespace
 
 void DataObject::Describe(TypeBuilder<DataObject>& type) {
     type.Field("fields", &DataObject::m_Fields);
@@ -64,19 +78,11 @@ void SingletonDataObject::LoadFromBytes(std::span<const uint8_t> bytes) {
     for (const auto& [key, variable] : *saved) {
         const Ref<IVariable>* asset = m_Fields.Find(key);
         // The keys that the game adds are held to what it keeps there once every data object is loaded.
-        const Ref<Constance> literal = variable.As<Constance>();
-        if (!asset && literal && literal->holder().As<Values::Unreadable>()) {
-            Log::Warning("The saved \"{0}/{1}\" can't be read, so it is left out: {2}", name(), key,
-                         literal->holder().As<Values::Unreadable>()->reason());
-            continue;
-        }
-        if (!asset && literal) {
-            m_Fields[key] = variable;
-            continue;
-        }
         if (!asset) {
-            Log::Warning("The saved \"{0}/{1}\" is not a literal, and only literals are saved, so it is left out",
-                         name(), key);
+            if (const std::string problem = ProblemOfAddedKey(variable); problem.empty())
+                m_Fields[key] = variable;
+            else
+                Log::Warning("The saved \"{0}/{1}\" is left out: {2}", name(), key, problem);
             continue;
         }
         try {

@@ -80,10 +80,10 @@ public:
     template <class T>
     void SaveObject(std::string_view key, const T& value);
     /// An absent number or boolean reads as zero, which is then stored. A damaged entry is logged, reads as the
-    /// default and is left as it is.
+    /// default and is left out, as `MarkDamaged` says.
     template <class T>
     Stored<T> GetObject(std::string_view key);
-    /// The entry can't be read: the file as it was is kept aside before a save writes over it.
+    /// The entry can't be read: it is left out, and the file as it was read is kept aside before the mend is written.
     void MarkDamaged(std::string_view key) const;
 
     void Delete(std::string_view key);

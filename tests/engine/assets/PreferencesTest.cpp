@@ -64,20 +64,22 @@ TEST_F(PreferencesTest, DamageInsideAnEntryCostsOnlyThatEntry) {
     }
 }
 
-TEST_F(PreferencesTest, AnEntryThatIsNoTextIsKeptInTheFileAsItWasBeforeItIsWrittenOver) {
+TEST_F(PreferencesTest, AnEntryThatIsNoTextIsKeptInTheFileAsItWasAndTheMendIsWrittenAtOnce) {
     const std::string damaged = R"({"Name": ["cut"], "Kept": "1"})";
     std::ofstream(folder() / "preferences.json") << damaged;
-    Preferences preferences;
-    preferences.Open(folder());
-    EXPECT_EQ(TakeErrors().size(), 1u);
-
-    preferences.SetString("Name", "new");
-    RunFrames();
+    {
+        Preferences preferences;
+        preferences.Open(folder());
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        RunFrames();
+    }
     EXPECT_EQ(ReadFile(folder() / "preferences.json.damaged-1"), damaged);
-    EXPECT_EQ(OnDisk("Name"), "new");
+    EXPECT_EQ(OnDisk("Name"), "absent");
+    EXPECT_EQ(OnDisk("Kept"), "1");
+    EXPECT_TRUE(TakeErrors().empty()) << "at the next start";
 }
 
-TEST_F(PreferencesTest, AnEntryThatCantBeReadIsKeptOnceBeforeItIsWrittenOverAndOnlyTheLatestCopiesStay) {
+TEST_F(PreferencesTest, AnEntryThatCantBeReadIsKeptOnceBeforeTheFirstWriteAndOnlyTheLatestCopiesStay) {
     for (int start = 1; start <= 5; ++start) {
         const std::string saved = fmt::format(R"({{"Name": "damaged {}", "Other": "1"}})", start);
         std::ofstream(folder() / "preferences.json") << saved;
@@ -87,13 +89,12 @@ TEST_F(PreferencesTest, AnEntryThatCantBeReadIsKeptOnceBeforeItIsWrittenOverAndO
         preferences.SetString("Other", "2");
         RunFrames();
         const std::filesystem::path copy = folder() / fmt::format("preferences.json.damaged-{}", start);
-        EXPECT_FALSE(std::filesystem::exists(copy)) << "before the damaged entry is written over";
+        EXPECT_EQ(ReadFile(copy), saved);
+        EXPECT_EQ(OnDisk("Name"), "absent");
 
-        preferences.SetString("Name", "mended");
+        preferences.SetString("Other", "3");
         RunFrames();
-        preferences.SetString("Name", "mended again");
-        RunFrames();
-        EXPECT_EQ(nlohmann::json::parse(ReadFile(copy)).value("Name", ""), fmt::format("damaged {}", start));
+        EXPECT_FALSE(std::filesystem::exists(folder() / fmt::format("preferences.json.damaged-{}", start + 1)));
     }
     EXPECT_FALSE(std::filesystem::exists(folder() / "preferences.json.damaged-2"));
     EXPECT_TRUE(std::filesystem::exists(folder() / "preferences.json.damaged-3"));

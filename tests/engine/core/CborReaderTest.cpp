@@ -2,21 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Json.h"
+#include "support/Hex.h"
 
 namespace Engine {
 namespace {
-
-std::vector<std::uint8_t> Hex(std::string_view text) {
-    std::istringstream hex{std::string(text)};
-    std::vector<std::uint8_t> bytes;
-    for (unsigned byte = 0; hex >> std::hex >> byte;)
-        bytes.push_back(static_cast<std::uint8_t>(byte));
-    return bytes;
-}
 
 class CborReaderTest : public testing::Test {
 protected:

@@ -1,6 +1,6 @@
 #include "engine/graphics/text/RichText.h"
 
-#include <bit>
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -13,20 +13,19 @@ constexpr std::u32string_view NEVER_FIRST =
 constexpr std::u32string_view NEVER_LAST = U"([（［｛「『【《〈“‘";
 
 char32_t TakeCharacter(std::string_view& text) {
+    const std::size_t length = Utf8Length(text);
     const auto lead = static_cast<unsigned char>(text.front());
-    const int length = std::countl_one(lead);
-    text.remove_prefix(1);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return REPLACEMENT;
-    char32_t code = lead & (0xFF >> (length + 1));
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return REPLACEMENT;
-        code = code << 6 | (text.front() & 0x3F);
+    if (length == 0) {
+        // A character cut short, or written too long, shows once.
         text.remove_prefix(1);
+        for (int taken = 0; lead >= 0xC0 && taken < 3 && !text.empty() && (text.front() & 0xC0) == 0x80; ++taken)
+            text.remove_prefix(1);
+        return REPLACEMENT;
     }
+    char32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i)
+        code = code << 6 | (text[i] & 0x3F);
+    text.remove_prefix(length);
     return code;
 }
 
