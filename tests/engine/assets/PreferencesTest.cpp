@@ -51,7 +51,7 @@ TEST_F(PreferencesTest, DamageInsideAnEntryCostsOnlyThatEntry) {
         {R"(["cut"])", "absent", 1},
         {"5", "absent", 1},
         {"\"\xff\xc3(\\\xfe\"", "\uFFFD\uFFFD(\uFFFD", 0},
-        {"\"a\x01b\"", "a\x01b", 0},
+        {"\"a\x01z\"", "a\x01z", 0},
     };
     for (const auto& [name, read, errors] : cases) {
         const std::string damaged = R"({"Name": )" + name + R"(, "Kept": "1"})";
@@ -113,6 +113,7 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceKeepsTheOldFileAndIsTriedAgainAt
     EXPECT_EQ(OnDisk("Name"), "old");
 
     std::filesystem::remove(folder() / "preferences.json.new");
+
     preferences.reset();
     EXPECT_EQ(OnDisk("Name"), "new");
 }
