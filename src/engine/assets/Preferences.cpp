@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -22,13 +21,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Writes the whole file, or removes what it began: a file cut short by a full disk is of no use to anyone. The error
+/// is that of the first step that failed, since it tells the cause: a full disk fails the write or the flush, and a
+/// later step on the same file would report something else.
 void WriteToDisk(const fs::path& path, std::string_view text) {
-    const auto close = [](FILE* file) { std::fclose(file); };
-    const std::unique_ptr<FILE, decltype(close)> file(std::fopen(path.c_str(), "wb"), close);
-    const bool isWritten = file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-                           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    if (!isWritten)
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
         throw std::system_error(errno, std::generic_category());
+    const bool isWritten = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
+                           fsync(fileno(file)) == 0;
+    const int writeError = errno;
+    const bool isClosed = std::fclose(file) == 0;
+    if (isWritten && isClosed)
+        return;
+    const int cause = isWritten ? errno : writeError;
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    throw std::system_error(cause, std::generic_category());
 }
 
 /// Makes a rename in the folder last. Not every file system can, and the file is whole either way.
@@ -202,8 +211,6 @@ bool Preferences::KeepFileAsRead() {
     try {
         WriteToDisk(copy, m_AsRead);
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        fs::remove(copy, ignored);
         Log::Error(
             "Can't keep a copy of {} before what the game couldn't use is written over, so nothing will be "
             "saved: {}",

@@ -9,6 +9,11 @@
 namespace Engine {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace fs = std::filesystem;
+
 class PreferencesTest : public EngineTest {
 protected:
     std::string OnDisk(std::string_view key) {
@@ -114,8 +119,16 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceKeepsTheOldFileAndIsTriedAgainAt
 
     std::filesystem::remove(folder() / "preferences.json.new");
 
+    // A full disk: the file begun is removed, and the error gives the cause.
+    std::filesystem::create_symlink("/dev/full", folder() / "preferences.json.new");
+    preferences->SetString("Name", "newer");
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left on device")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder() / "preferences.json.new")));
+    EXPECT_EQ(OnDisk("Name"), "old");
+
     preferences.reset();
-    EXPECT_EQ(OnDisk("Name"), "new");
+    EXPECT_EQ(OnDisk("Name"), "newer");
 }
 
 } // namespace
