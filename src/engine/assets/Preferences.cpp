@@ -53,6 +53,16 @@ constexpr int KEPT_DAMAGED_COPIES = 3;
 constexpr std::string_view DAMAGED = "damaged";
 constexpr std::string_view UNREADABLE = "unreadable";
 
+/// The number of a copy as the game names one: 1 and up, in digits with no sign, blank or leading zero, and below a
+/// billion, so that the next number can't overflow. Any other name beside the file is none of the game's copies, and is
+/// neither counted nor removed.
+std::optional<int> NumberOfCopy(std::string_view digits) {
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    if (digits.empty() || digits.size() > 9 || digits.front() == '0' || !std::ranges::all_of(digits, isDigit))
+        return std::nullopt;
+    return TryParseInt(digits);
+}
+
 /// The numbers of the files that are set aside as "preferences.json.LABEL-N", lowest first.
 std::vector<int> NumbersAside(const fs::path& file, std::string_view label) {
     const std::string prefix = fmt::format("{}.{}-", file.filename().string(), label);
@@ -62,7 +72,7 @@ std::vector<int> NumbersAside(const fs::path& file, std::string_view label) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix))
             continue;
-        if (const std::optional<int> number = TryParseInt(std::string_view(name).substr(prefix.size())))
+        if (const std::optional<int> number = NumberOfCopy(std::string_view(name).substr(prefix.size())))
             numbers.push_back(*number);
     }
     std::ranges::sort(numbers);

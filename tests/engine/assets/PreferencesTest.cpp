@@ -37,14 +37,16 @@ TEST_F(PreferencesTest, SavesAtTheEndOfTheFrameAndAtShutdown) {
     EXPECT_EQ(OnDisk("Old"), "absent");
 }
 
-TEST_F(PreferencesTest, SetsEachUnreadableFileAside) {
+TEST_F(PreferencesTest, SetsEachUnreadableFileAsideAndKeepsOnlyTheLatestThree) {
     int number = 0;
-    for (const std::string damaged : {"{\"Name\": \"cut", "[1]", "null"}) {
+    for (const std::string damaged : {"{\"Name\": \"cut", "[1]", "null", "", "{\n  \"Name: \"1\"\n}"}) {
         std::ofstream(folder() / "preferences.json") << damaged;
         EXPECT_EQ(OnDisk("Name"), "absent");
         EXPECT_EQ(TakeErrors().size(), 1u);
         EXPECT_EQ(ReadFile(folder() / fmt::format("preferences.json.unreadable-{}", ++number)), damaged);
     }
+    EXPECT_FALSE(fs::exists(folder() / "preferences.json.unreadable-2"));
+    EXPECT_TRUE(fs::exists(folder() / "preferences.json.unreadable-3"));
 }
 
 TEST_F(PreferencesTest, DamageInsideAnEntryCostsOnlyThatEntry) {
@@ -85,6 +87,11 @@ TEST_F(PreferencesTest, AnEntryThatIsNoTextIsKeptInTheFileAsItWasAndTheMendIsWri
 }
 
 TEST_F(PreferencesTest, AnEntryThatCantBeReadIsKeptOnceBeforeTheFirstWriteAndOnlyTheLatestCopiesStay) {
+    // Names that the game never gives a copy, which it neither counts nor removes.
+    const std::vector<std::string> others = {
+        "2147483647", "99999999999999999999", "007", "0", "+4", "-5", " 6", "2x", ""};
+    for (const std::string& other : others)
+        std::ofstream(folder() / ("preferences.json.damaged-" + other)) << other;
     for (int start = 1; start <= 5; ++start) {
         const std::string saved = fmt::format(R"({{"Name": "damaged {}", "Other": "1"}})", start);
         std::ofstream(folder() / "preferences.json") << saved;
@@ -103,6 +110,8 @@ TEST_F(PreferencesTest, AnEntryThatCantBeReadIsKeptOnceBeforeTheFirstWriteAndOnl
     }
     EXPECT_FALSE(std::filesystem::exists(folder() / "preferences.json.damaged-2"));
     EXPECT_TRUE(std::filesystem::exists(folder() / "preferences.json.damaged-3"));
+    for (const std::string& other : others)
+        EXPECT_EQ(ReadFile(folder() / ("preferences.json.damaged-" + other)), other);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceKeepsTheOldFileAndIsTriedAgainAtShutdown) {
