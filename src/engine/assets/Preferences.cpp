@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -144,6 +144,65 @@ std::string_view KindOf(const nlohmann::json& value) {
     }
 }
 
+/// What is in the place of the saves, where it is not a file that can be read.
+void RefuseAllButAFile(const struct stat& status) {
+    if (S_ISREG(status.st_mode))
+        return;
+    const std::string_view kind = S_ISDIR(status.st_mode)                              ? "a folder"
+                                  : S_ISFIFO(status.st_mode)                           ? "a named pipe"
+                                  : S_ISSOCK(status.st_mode)                           ? "a socket"
+                                  : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
+                                                                                       : "something else";
+    throw std::runtime_error(fmt::format("it is {} where a file belongs", kind));
+}
+
+/// Closes the file when the reading ends, however it ends.
+struct OpenFile {
+    int descriptor;
+    ~OpenFile() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+};
+
+/// The bytes of the file, or none where there is nothing. Anything else that keeps it from being read is a fault of the
+/// file system rather than damage, and throws, saying why. Only a file is read, and no further than its size, so that
+/// a pipe can't hang the start and a device can't fill the memory.
+std::optional<std::string> ReadRegularFile(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw std::system_error(errno, std::generic_category(), "it can't be reached");
+    }
+    if (stat(path.c_str(), &status) != 0)
+        throw std::system_error(errno, std::generic_category(), "it is a link that can't be followed");
+    RefuseAllButAFile(status);
+    // Without waiting, in case a pipe has taken its place since.
+    const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), "it can't be opened");
+    if (fstat(file.descriptor, &status) != 0)
+        throw std::system_error(errno, std::generic_category(), "it can't be opened");
+    RefuseAllButAFile(status);
+    // A byte more than its size, to find its end.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t length = 0;
+    while (length < bytes.size()) {
+        const ssize_t count = read(file.descriptor, bytes.data() + length, bytes.size() - length);
+        if (count == 0)
+            break;
+        if (count > 0)
+            length += static_cast<std::size_t>(count);
+        else if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "reading it failed");
+    }
+    if (length == bytes.size())
+        throw std::runtime_error("it holds more than its size says, as no file on a disk does");
+    bytes.resize(length);
+    return bytes;
+}
+
 void ReplaceFile(const fs::path& path, std::string_view text) {
     const fs::path draft = path.string() + ".new";
     fs::create_directories(path.parent_path());
@@ -169,12 +228,19 @@ void Preferences::Open(const fs::path& folder) {
     m_Entries.clear();
     m_AsRead.clear();
     m_IsMended = false;
-    if (!fs::exists(m_File))
+    try {
+        std::optional<std::string> bytes = ReadRegularFile(m_File);
+        if (!bytes)
+            return;
+        m_AsRead = std::move(*bytes);
+    } catch (const std::exception& error) {
+        Log::Error("Can't read {}, so it is left as it is and nothing will be saved: {}", m_File.string(),
+                   error.what());
+        m_File.clear();
         return;
+    }
     nlohmann::json file;
     try {
-        std::ifstream stream(m_File, std::ios::binary);
-        m_AsRead.assign(std::istreambuf_iterator<char>(stream), {});
         file = nlohmann::json::parse(MendTexts(m_AsRead));
         if (!file.is_object())
             throw std::runtime_error(fmt::format("it holds {} where entries belong", KindOf(file)));

@@ -22,6 +22,7 @@ public:
 
     /// Reads "preferences.json" in the folder. A file that can't be read is logged and set aside under another name. An
     /// entry that is no text is damaged: it is logged and left out as `MarkDamaged` leaves it, and the rest is read.
+    /// Where the file can't be opened, or is no file, that is logged, it is left as it is, and nothing is saved.
     void Open(const std::filesystem::path& folder);
     /// Empty until it is opened.
     std::filesystem::path folder() const { return m_File.parent_path(); }

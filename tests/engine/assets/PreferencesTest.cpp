@@ -1,6 +1,15 @@
 #include "engine/assets/Preferences.h"
 
+#include <sys/fsuid.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
@@ -13,6 +22,30 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace fs = std::filesystem;
+
+/// Three entries, one a line, as the game writes them.
+constexpr std::string_view SAVED = "{\n  \"Above\": \"1\",\n  \"Name\": \"ab\",\n  \"Under\": \"1\"\n}";
+
+/// Root may read any file, so where the test runs as root it takes another user's rights to files for that while.
+/// Taking them makes the process undumpable, which would close its own files in /proc to it, so that is undone too.
+void OpenAsAnotherUser(Preferences& preferences, const fs::path& folder) {
+    const bool isRoot = geteuid() == 0;
+    if (isRoot)
+        setfsuid(65534);
+    preferences.Open(folder);
+    if (isRoot) {
+        setfsuid(0);
+        prctl(PR_SET_DUMPABLE, 1);
+    }
+}
+
+void MakeSocket(const fs::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(socket);
+}
 
 class PreferencesTest : public EngineTest {
 protected:
@@ -68,6 +101,50 @@ TEST_F(PreferencesTest, DamageInsideAnEntryCostsOnlyThatEntry) {
         EXPECT_EQ(preferences.GetString("Kept"), "1") << name;
         EXPECT_EQ(preferences.GetString("Name", "absent"), read) << name;
         EXPECT_EQ(TakeErrors().size(), errors) << name;
+    }
+}
+
+TEST_F(PreferencesTest, WhatCantBeOpenedAsAFileIsLeftAsItIsAndNothingIsSaved) {
+    const fs::path file = folder() / "preferences.json";
+    const struct {
+        std::string_view why;
+        std::function<void()> make;
+        bool isOthers = false;
+    } cases[] = {
+        {"it is a folder where a file belongs", [&] { fs::create_directory(file); }},
+        {"it is a named pipe where a file belongs", [&] { mkfifo(file.c_str(), 0600); }},
+        {"it is a device where a file belongs", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"it is a socket where a file belongs", [&] { MakeSocket(file); }},
+        {"it is a link that can't be followed: No such file or directory",
+         [&] { fs::create_symlink(folder() / "gone", file); }},
+        {"reading it failed", [&] { fs::create_symlink("/proc/self/mem", file); }},
+        {"it holds more than its size says", [&] { fs::create_symlink("/proc/self/status", file); }},
+        {"it can't be opened: Permission denied",
+         [&] {
+             std::ofstream(file) << SAVED;
+             fs::permissions(file, fs::perms::none);
+             fs::permissions(folder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+         },
+         true},
+    };
+    for (const auto& [why, make, isOthers] : cases) {
+        fs::remove_all(folder());
+        fs::create_directory(folder());
+        make();
+        const fs::file_status before = fs::symlink_status(file);
+        {
+            Preferences preferences;
+            if (isOthers)
+                OpenAsAnotherUser(preferences, folder());
+            else
+                preferences.Open(folder());
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(why)));
+            preferences.SetString("Name", "new");
+            RunFrames();
+        }
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << why;
+        EXPECT_EQ(fs::symlink_status(file).permissions(), before.permissions()) << why;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), 1) << why << ": nothing else is written";
     }
 }
 
