@@ -203,6 +203,79 @@ std::optional<std::string> ReadRegularFile(const fs::path& path) {
     return bytes;
 }
 
+/// A bare control byte counts as a blank between the parts of an entry: damage may leave one where a line break was.
+void SkipBlanks(std::string_view& line) {
+    while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ')
+        line.remove_prefix(1);
+}
+
+/// Takes the text that starts the line, and the blanks after it; none where no whole text does.
+std::optional<std::string> TakeText(std::string_view& line) {
+    if (!line.starts_with('"'))
+        return std::nullopt;
+    std::size_t end = 1;
+    while (end < line.size() && line[end] != '"')
+        end += line[end] == '\\' ? 2 : 1;
+    if (end >= line.size())
+        return std::nullopt;
+    const std::string_view quoted = line.substr(0, end + 1);
+    const nlohmann::json text = nlohmann::json::parse(quoted.begin(), quoted.end(), nullptr, false);
+    if (!text.is_string())
+        return std::nullopt;
+    line.remove_prefix(quoted.size());
+    SkipBlanks(line);
+    return text.get<std::string>();
+}
+
+/// The blanks, braces and commas between entries.
+bool IsFrame(char letter) {
+    return static_cast<unsigned char>(letter) <= ' ' || letter == '{' || letter == '}' || letter == ',';
+}
+
+/// A line of the file as the game writes it: an entry, `"key": "text",`, with the blanks, braces and commas of the
+/// frame around it.
+struct LineRead {
+    std::vector<std::pair<std::string, std::string>> entries;
+    /// What can't be read, from where it starts; empty when the whole line can.
+    std::string_view rest;
+};
+
+/// Reads the entries on a line, after its texts are mended. There may be more than one, where damage has taken a line
+/// break.
+LineRead ReadLine(std::string_view line) {
+    LineRead read;
+    while (true) {
+        while (!line.empty() && IsFrame(line.front()))
+            line.remove_prefix(1);
+        if (line.empty())
+            return read;
+        std::string_view rest = line;
+        std::optional<std::string> key = TakeText(rest);
+        std::optional<std::string> text;
+        if (key && rest.starts_with(':')) {
+            rest.remove_prefix(1);
+            SkipBlanks(rest);
+            text = TakeText(rest);
+        }
+        if (!text || !(rest.empty() || rest.starts_with(',') || rest.starts_with('}'))) {
+            read.rest = line;
+            return read;
+        }
+        read.entries.emplace_back(std::move(*key), std::move(*text));
+        line = rest;
+    }
+}
+
+/// The key of the entry that damage left in what remains of a line, where it can still be read.
+std::optional<std::string> KeyIn(std::string_view rest) {
+    const std::size_t quote = rest.find('"');
+    if (quote == std::string_view::npos)
+        return std::nullopt;
+    rest.remove_prefix(quote);
+    std::optional<std::string> key = TakeText(rest);
+    return key && rest.starts_with(':') ? key : std::nullopt;
+}
+
 void ReplaceFile(const fs::path& path, std::string_view text) {
     const fs::path draft = path.string() + ".new";
     fs::create_directories(path.parent_path());
@@ -239,16 +312,20 @@ void Preferences::Open(const fs::path& folder) {
         m_File.clear();
         return;
     }
+    ReadEntries();
+}
+
+void Preferences::ReadEntries() {
     nlohmann::json file;
     try {
         file = nlohmann::json::parse(MendTexts(m_AsRead));
-        if (!file.is_object())
-            throw std::runtime_error(fmt::format("it holds {} where entries belong", KindOf(file)));
     } catch (const std::exception& error) {
-        if (const std::optional<fs::path> aside = SetAside(UNREADABLE))
-            Log::Error("Can't read {}, which is now kept as {}: {}", m_File.string(), aside->string(), error.what());
-        return;
+        // The parser quotes what it read last, which may be an entry of some megabytes.
+        const std::string_view why = error.what();
+        return ReadEachLine(why.substr(0, why.find("; last read")));
     }
+    if (!file.is_object())
+        return ReadEachLine(fmt::format("it holds {} where entries belong", KindOf(file)));
     for (auto& [key, value] : file.items()) {
         if (value.is_string()) {
             m_Entries[key] = std::move(value.get_ref<std::string&>());
@@ -258,6 +335,42 @@ void Preferences::Open(const fs::path& folder) {
                    KindOf(value));
         MarkMended();
     }
+}
+
+void Preferences::ReadEachLine(std::string_view why) {
+    std::vector<std::string> losses;
+    for (std::size_t start = 0, number = 1; start <= m_AsRead.size(); ++number) {
+        const std::size_t end = std::min(m_AsRead.find('\n', start), m_AsRead.size());
+        const std::string mended = MendTexts(std::string_view(m_AsRead).substr(start, end - start));
+        start = end + 1;
+        LineRead line = ReadLine(mended);
+        if (line.rest.empty()) {
+            for (auto& [key, text] : line.entries)
+                m_Entries[std::move(key)] = std::move(text);
+            continue;
+        }
+        std::vector<std::string> keys;
+        for (auto& [key, text] : line.entries)
+            keys.push_back(std::move(key));
+        if (std::optional<std::string> key = KeyIn(line.rest))
+            keys.push_back(std::move(*key));
+        for (const std::string& key : keys)
+            losses.push_back(fmt::format("The saved entry \"{}\" is damaged, so it is left out: line {} can't be read",
+                                         key, number));
+        if (keys.empty() && line.rest.find('"') != std::string_view::npos)
+            losses.push_back(
+                fmt::format("Line {} of {} can't be read, so what it holds is left out", number, m_File.string()));
+    }
+    if (m_Entries.empty()) {
+        if (const std::optional<fs::path> aside = SetAside(UNREADABLE))
+            Log::Error("Can't read {}, which is now kept as {}: {}", m_File.string(), aside->string(), why);
+        return;
+    }
+    for (const std::string& loss : losses)
+        Log::Error("{}", loss);
+    if (losses.empty())
+        Log::Warning("The frame of {} is damaged, but each of its entries can be read: {}", m_File.string(), why);
+    MarkMended();
 }
 
 std::vector<std::string> Preferences::keys() const {

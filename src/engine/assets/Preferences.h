@@ -20,9 +20,10 @@ public:
     Preferences();
     ~Preferences() override;
 
-    /// Reads "preferences.json" in the folder. A file that can't be read is logged and set aside under another name. An
-    /// entry that is no text is damaged: it is logged and left out as `MarkDamaged` leaves it, and the rest is read.
-    /// Where the file can't be opened, or is no file, that is logged, it is left as it is, and nothing is saved.
+    /// Reads "preferences.json" in the folder. An entry that is no text, or whose line can't be read where the whole
+    /// file can't, is damaged: it is logged and left out as `MarkDamaged` leaves it, and the rest is read. A file of
+    /// which no entry can be read is logged and set aside under another name. Where the file can't be opened, or is no
+    /// file, that is logged, it is left as it is, and nothing is saved.
     void Open(const std::filesystem::path& folder);
     /// Empty until it is opened.
     std::filesystem::path folder() const { return m_File.parent_path(); }
@@ -53,6 +54,11 @@ public:
     void Flush();
 
 private:
+    /// Reads the entries from `m_AsRead`: the whole, or where that can't be read, each line that still can.
+    void ReadEntries();
+    /// The game writes one entry a line, so that damage to the frame costs only the entries on the lines that it
+    /// touched. Sets the file aside when not one entry can be read.
+    void ReadEachLine(std::string_view why);
     /// Keeps a copy of the file as it was read before the first write after it was mended; false when it can't, and
     /// nothing is saved.
     bool KeepFileAsRead();

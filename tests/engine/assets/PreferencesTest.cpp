@@ -1,5 +1,6 @@
 #include "engine/assets/Preferences.h"
 
+#include <fmt/ranges.h>
 #include <sys/fsuid.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/AssetStore.h"
 #include "support/EngineTest.h"
@@ -25,6 +27,14 @@ namespace fs = std::filesystem;
 
 /// Three entries, one a line, as the game writes them.
 constexpr std::string_view SAVED = "{\n  \"Above\": \"1\",\n  \"Name\": \"ab\",\n  \"Under\": \"1\"\n}";
+
+/// The entries, as "Key=text", in order.
+std::string Entries(const Preferences& preferences) {
+    std::vector<std::string> entries;
+    for (const std::string& key : preferences.keys())
+        entries.push_back(key + "=" + preferences.GetString(key));
+    return fmt::format("{}", fmt::join(entries, " "));
+}
 
 /// Root may read any file, so where the test runs as root it takes another user's rights to files for that while.
 /// Taking them makes the process undumpable, which would close its own files in /proc to it, so that is undone too.
@@ -54,6 +64,13 @@ protected:
         reader.Open(folder());
         return reader.GetString(key, "absent");
     }
+
+    /// Puts the file alone in the folder.
+    void Save(std::string_view text) {
+        fs::remove_all(folder());
+        fs::create_directory(folder());
+        std::ofstream(folder() / "preferences.json", std::ios::binary) << text;
+    }
 };
 
 TEST_F(PreferencesTest, SavesAtTheEndOfTheFrameAndAtShutdown) {
@@ -82,25 +99,119 @@ TEST_F(PreferencesTest, SetsEachUnreadableFileAsideAndKeepsOnlyTheLatestThree) {
     EXPECT_TRUE(fs::exists(folder() / "preferences.json.unreadable-3"));
 }
 
-TEST_F(PreferencesTest, DamageInsideAnEntryCostsOnlyThatEntry) {
+TEST_F(PreferencesTest, DamageCostsOnlyTheEntriesOnTheLinesThatItTouches) {
     const struct {
-        std::string name;
-        std::string_view read;
-        std::size_t errors;
+        std::string_view from;
+        std::string to;
+        std::string_view kept;
+        /// What each error names.
+        std::vector<std::string> errors;
+        std::size_t warnings = 0;
     } cases[] = {
-        {R"(["cut"])", "absent", 1},
-        {"5", "absent", 1},
-        {"\"\xff\xc3(\\\xfe\"", "\uFFFD\uFFFD(\uFFFD", 0},
-        {"\"a\x01z\"", "a\x01z", 0},
+        // Inside an entry's text.
+        {R"("ab")", R"(["cut"])", "Above=1 Under=1", {"\"Name\""}},
+        {R"("ab")", "5", "Above=1 Under=1", {"\"Name\""}},
+        {R"("ab")", "\"\xff\xc3(\\\xfe\"", "Above=1 Name=\uFFFD\uFFFD(\uFFFD Under=1", {}},
+        {R"("ab")", "\"a\x01z\"", "Above=1 Name=a\x01z Under=1", {}},
+        {R"("ab")", R"("a"b")", "Above=1 Under=1", {"\"Name\""}},
+        {R"("ab")", R"("a\")", "Above=1 Under=1", {"\"Name\""}},
+        // In a key, its quotes, the colon.
+        {R"("Name")", R"("Na"e")", "Above=1 Under=1", {"Line 3"}},
+        {R"("Name")", R"(#Name")", "Above=1 Under=1", {"Line 3"}},
+        {R"(  "Name")", R"( #"Name")", "Above=1 Under=1", {"\"Name\""}},
+        {R"("Name":)", R"("Name";)", "Above=1 Under=1", {"Line 3"}},
+        // In the frame, costing no entry.
+        {"\"1\"\n}", "\"1\",\n}", "Above=1 Name=ab Under=1", {}, 1},
+        {"}", "}x", "Above=1 Name=ab Under=1", {}, 1},
+        {"{", "[", "Above=1 Name=ab Under=1", {}, 1},
+        {R"("ab",)", R"("ab" )", "Above=1 Name=ab Under=1", {}, 1},
+        {"\"ab\",\n  \"Under\": \"1\"", "\"a\x01z\",\n  \"Under\": \"1\",", "Above=1 Name=a\x01z Under=1", {}, 1},
+        // In the line breaks.
+        {"\"ab\",\n", "\"ab\",*", "Above=1", {"\"Name\"", "\"Under\""}},
+        {"\"ab\",\n", "\"ab\",\x0b", "Above=1 Name=ab Under=1", {}, 1},
+        {"{\n", "{*", "Name=ab Under=1", {"\"Above\""}},
     };
-    for (const auto& [name, read, errors] : cases) {
-        const std::string damaged = R"({"Name": )" + name + R"(, "Kept": "1"})";
-        std::ofstream(folder() / "preferences.json") << damaged;
-        Preferences preferences;
-        preferences.Open(folder());
-        EXPECT_EQ(preferences.GetString("Kept"), "1") << name;
-        EXPECT_EQ(preferences.GetString("Name", "absent"), read) << name;
-        EXPECT_EQ(TakeErrors().size(), errors) << name;
+    for (const auto& [from, to, kept, errors, warnings] : cases) {
+        std::string damaged(SAVED);
+        damaged.replace(damaged.find(from), from.size(), to);
+        Save(damaged);
+        {
+            Preferences preferences;
+            preferences.Open(folder());
+            EXPECT_EQ(Entries(preferences), kept) << to;
+            std::vector<testing::Matcher<const std::string&>> naming;
+            for (const std::string& name : errors)
+                naming.push_back(HasSubstr(name));
+            EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(naming)) << to;
+            EXPECT_EQ(TakeLog(LogLevel::Warning).size(), warnings) << to;
+            RunFrames();
+        }
+        const fs::path copy = folder() / "preferences.json.damaged-1";
+        const bool isMended = !errors.empty() || warnings > 0;
+        EXPECT_EQ(fs::exists(copy) ? ReadFile(copy) : "no copy", isMended ? damaged : "no copy") << to;
+        TakeLog(LogLevel::Warning);
+        Preferences next;
+        next.Open(folder());
+        EXPECT_EQ(Entries(next), kept) << to;
+        EXPECT_TRUE(TakeErrors().empty() && TakeLog(LogLevel::Warning).empty()) << to << ", at the next start";
+    }
+}
+
+TEST_F(PreferencesTest, AnyByteFlippedInsertedOrLostCostsAtMostTheEntriesOnTheLinesThatItTouches) {
+    const std::map<std::string, std::string> saved = {{"Above", "\"c2F2ZQ==\""}, {"Name", "灯 1"}, {"Under", "8"}};
+    {
+        Preferences writer;
+        writer.Open(folder());
+        for (const auto& [key, text] : saved)
+            writer.SetString(key, text);
+    }
+    const std::string clean = ReadFile(folder() / "preferences.json");
+    // The line of each byte, and of the end.
+    std::vector<int> lines = {0};
+    for (const char letter : clean)
+        lines.push_back(lines.back() + (letter == '\n'));
+    struct Damage {
+        std::string file;
+        std::set<int> touched;
+        std::string what;
+    };
+    std::vector<Damage> damages;
+    for (std::size_t at = 0; at <= clean.size(); ++at) {
+        for (const char inserted : std::string_view("\"\\,:{}\n x\x01\xff"))
+            damages.push_back({std::string(clean).insert(at, 1, inserted),
+                               {lines[at]},
+                               fmt::format("{:#x} put in at {}", inserted & 0xff, at)});
+        if (at == clean.size())
+            break;
+        // A line break touches both lines that it parts.
+        const std::set<int> touched = {lines[at], lines[at + 1]};
+        damages.push_back({std::string(clean).erase(at, 1), touched, fmt::format("byte {} lost", at)});
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = clean;
+            flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+            damages.push_back({flipped, touched, fmt::format("bit {} of byte {} flipped", bit, at)});
+        }
+    }
+    for (const auto& [damaged, touched, what] : damages) {
+        Save(damaged);
+        {
+            Preferences preferences;
+            preferences.Open(folder());
+            int line = 1;
+            for (const auto& [key, text] : saved) {
+                if (!touched.contains(line++)) {
+                    EXPECT_EQ(preferences.GetString(key, "absent"), text) << what;
+                }
+            }
+            EXPECT_LE(TakeErrors().size(), 2u) << what;
+            EXPECT_LE(TakeLog(LogLevel::Warning).size(), 1u) << what;
+            RunFrames();
+        }
+        EXPECT_FALSE(fs::exists(folder() / "preferences.json.unreadable-1")) << what;
+        TakeLog(LogLevel::Warning);
+        Preferences next;
+        next.Open(folder());
+        EXPECT_TRUE(TakeErrors().empty() && TakeLog(LogLevel::Warning).empty()) << what << ", at the next start";
     }
 }
 
