@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
@@ -72,6 +76,49 @@ TEST_F(CborReaderTest, RefusesBytesThatAreNoCborWhateverStandsInForTheRest) {
                                   "62 61", "c1", "5f 61 61 ff", nested + "00"})
         EXPECT_THROW(Read(damaged), ContentError) << damaged;
     EXPECT_NO_THROW(Read(nested.substr(3) + "00")) << "128 deep";
+}
+
+TEST_F(CborReaderTest, ReservesLittleRoomAheadOfWhatItReadsHoweverMuchIsClaimed) {
+    // 120 nested lists or maps over a million zeros, each claiming a million elements, which the bytes left could
+    // hold: room reserved for all that they claim would be gigabytes.
+    constexpr std::uint32_t claimed = 1 << 20;
+    const struct {
+        std::string_view kind;
+        std::uint8_t head;
+        std::vector<std::uint8_t> beforeTheNext;
+    } cases[] = {{"lists", 0x9a, {}}, {"maps", 0xba, {0x60}}};
+    for (const auto& [kind, head, beforeTheNext] : cases) {
+        std::vector<std::uint8_t> bytes;
+        for (int depth = 0; depth < 120; ++depth) {
+            bytes.push_back(head);
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(static_cast<std::uint8_t>(claimed >> shift));
+            bytes.insert(bytes.end(), beforeTheNext.begin(), beforeTheNext.end());
+        }
+        bytes.resize(bytes.size() + claimed, 0);
+
+        // In a copy of the tests whose address space can grow by a gigabyte only.
+        const pid_t child = fork();
+        if (child == 0) {
+            std::size_t pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlim_t room = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
+            const rlimit limit{room, room};
+            setrlimit(RLIMIT_AS, &limit);
+            try {
+                ParseCbor(bytes, "saved");
+            } catch (const ContentError&) {
+                _exit(0);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << kind << ": " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << kind << ": 1 for no room, 2 for no refusal";
+    }
 }
 
 TEST_F(CborReaderTest, WithoutStandInsRefusesWhatJsonHasNoFormFor) {
