@@ -64,6 +64,7 @@ public:
     CborReader(std::span<const std::uint8_t> bytes, const CborStandIns* standIns)
         : m_Bytes(bytes), m_StandIns(standIns) {}
 
+    /// An empty entry is refused here alone, for what it is: no value at all, rather than one that ends early.
     Json ReadDocument() {
         if (m_Bytes.empty())
             throw NotCbor("it is empty");

@@ -71,10 +71,31 @@ TEST_F(CborReaderTest, RefusesBytesThatAreNoCborWhateverStandsInForTheRest) {
     std::string nested;
     for (int depth = 0; depth < 129; ++depth)
         nested += "81 ";
-    for (const std::string& damaged :
-         std::vector<std::string>{"", "18", "1c", "ff", "f8 10", "7f 7f ff ff", "01 02", "9b ff ff ff ff ff ff ff ff",
-                                  "62 61", "c1", "5f 61 61 ff", nested + "00"})
-        EXPECT_THROW(Read(damaged), ContentError) << damaged;
+    const struct {
+        std::string hex;
+        std::string_view why;
+    } cases[] = {
+        {"", "it is empty"},
+        {"18", "it ends early"},
+        {"1c", "opens no value"},
+        {"ff", "an end of a list stands alone"},
+        {"f8 10", "is written long"},
+        {"7f 7f ff ff", "no string of its kind"},
+        {"01 02", "more follows the value"},
+        {"9b ff ff ff ff ff ff ff ff", "it ends before its"},
+        {"62 61", "it ends inside a string"},
+        {"c1", "it ends early"},
+        {"5f 61 61 ff", "no string of its kind"},
+        {nested + "00", "nested too deeply"},
+    };
+    for (const auto& [hex, why] : cases) {
+        try {
+            Read(hex);
+            ADD_FAILURE() << hex << " is read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(why)) << hex;
+        }
+    }
     EXPECT_NO_THROW(Read(nested.substr(3) + "00")) << "128 deep";
 }
 
