@@ -570,7 +570,8 @@ const OddSave oddSaves[] = {
      "Account/Messages", 0},
     {"NoticeOfATaskThatTheTableLacks", "Account/Messages", Records({{{"type", "task"}, {"uid", "9-9-9"}}}),
      "Account/Messages", 0},
-    {"ANumberAmongTheNotices", "Account/Messages", Records({5, {{"type", "unlockRole"}}}), "Account/Messages", 0},
+    {"ANumberAmongTheNotices", "Account/Messages", Records({5, {{"type", "unlockRole"}}}),
+     R"(Account/Messages[0]\" can't be read, so it leaves its list: expected a record)", 0},
     {"NoticesAsTexts", "Account/Messages", Result({{"kind", "TextList"}, {"items", {"exp", "a"}}}), "Account/Messages"},
     {"NoNotices", "Account/Messages", Holder("Values::Ref", nullptr), "Account/Messages"},
     {"ANoticeWhoseFieldsAreAList", "Account/Messages",
@@ -683,12 +684,13 @@ const OddSave oddSaves[] = {
      "",
      R"(expect Achievement/easy_pass ["0-0_1"])"},
     {"ASelfDescribedStreakCount", "Task/{streak}", InRecord(0, "count", Result(Splice("d9 d9 f7 01"))), ""},
+    // Tried alone, an element is named by its own place in the list, as the log writes it.
     {"ATextPastTheFirstRunOfAlbums", "Account/UnlockAlbums", Numbers([] {
          Json items(64, 0);
          items.push_back("first");
          return items;
      }()),
-     "Account/UnlockAlbums[64]"},
+     R"(Account/UnlockAlbums[64]\" can't be read, so it leaves its list: expected a whole number)"},
     {"AnItemFieldWhoseKeyIsANumber", "Account/Items", InRecord(1, "splice:01", Becomes(5)), "is no text"},
 
     // Values of the right kind that the game can't use, or can read as its own.

@@ -125,10 +125,24 @@ void MendFields(Json& node, const std::string& path, Warnings& warnings) {
 /// in a long list costs about one more reading of the list.
 constexpr std::size_t ELEMENTS_TRIED_TOGETHER = 64;
 
-/// Keeps the elements of the run that can be read in the place of `list`, a member of `node`. In a run that can't be
-/// read, each element is mended, then tried alone.
-void KeepElementsReadableHere(Json& node, Json& list, Json::array_t run, std::size_t first, const std::string& path,
-                              Json::array_t& kept, Warnings& warnings) {
+/// What the reader says of the element that stands alone in the list `key` of `node`, from the element's own place:
+/// where it stands in that run of one is no place in the saved list.
+std::string ProblemOfTheOnlyElement(const Json& node, const std::string& key) {
+    std::string problem = ProblemReading(node);
+    const std::string place = Reader(node, "")[key][0].place();
+    if (problem.starts_with(place)) {
+        problem.erase(0, place.size());
+        if (problem.starts_with(": "))
+            problem.erase(0, 2);
+    }
+    return problem;
+}
+
+/// Keeps the elements of the run that can be read in the place of the list `key`, a member of `node`. In a run that
+/// can't be read, each element is mended, then tried alone.
+void KeepElementsReadableHere(Json& node, const std::string& key, Json::array_t run, std::size_t first,
+                              const std::string& path, Json::array_t& kept, Warnings& warnings) {
+    Json& list = node[key];
     list = std::move(run);
     if (!HoldsStandIn(list) && ProblemReading(node).empty()) {
         std::ranges::move(list.get_ref<Json::array_t&>(), std::back_inserter(kept));
@@ -140,7 +154,7 @@ void KeepElementsReadableHere(Json& node, Json& list, Json::array_t run, std::si
         if (!Mend(run[index], elementPath, Slot::Element, warnings, false))
             continue;
         list = Json::array_t{std::move(run[index])};
-        if (const std::string problem = ProblemReading(node); !problem.empty())
+        if (const std::string problem = ProblemOfTheOnlyElement(node, key); !problem.empty())
             warnings.push_back(LeavesItsList(elementPath, problem));
         else
             kept.push_back(std::move(list[0]));
@@ -161,7 +175,7 @@ void MendElementsHere(Json& node, const std::string& path, Warnings& warnings) {
             const auto end = elements.begin() +
                              static_cast<std::ptrdiff_t>(std::min(elements.size(), first + ELEMENTS_TRIED_TOGETHER));
             Json::array_t run(std::make_move_iterator(begin), std::make_move_iterator(end));
-            KeepElementsReadableHere(node, child, std::move(run), first, path, kept, warnings);
+            KeepElementsReadableHere(node, key, std::move(run), first, path, kept, warnings);
         }
         child = std::move(kept);
     }
