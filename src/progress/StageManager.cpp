@@ -10,8 +10,6 @@ namespace GameLogic {
 void StageManager::Init() {
     m_UnlockStages = PlayerData::GetList("Account/UnlockStages");
     m_UnlockAlbums = PlayerData::GetList<int>("Account/UnlockAlbums");
-    if (m_UnlockStages->items.empty())
-        UnlockStage(false);
 }
 
 void StageManager::UnlockStage(bool isNew) {

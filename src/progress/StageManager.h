@@ -6,7 +6,7 @@
 namespace GameLogic {
 
 /// Which songs the player may play: "Account/UnlockStages" has a record of "index" (the row of "ALBUM1") and "new" for
-/// each. Making the manager opens a new player's first songs.
+/// each. A new player's first songs are open from the start, as the field's default.
 class StageManager : public Singleton<StageManager> {
 public:
     /// Opens every song whose "unlockLevel" the player has reached.

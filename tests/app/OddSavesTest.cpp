@@ -46,9 +46,14 @@ Edit RenameTheFirstTemplate(std::string_view uid) {
     return [uid](Json& field) { field["value"]["result"]["items"][0]["uid"] = uid; };
 }
 
+/// Edits the element at `index` of a saved list.
+Edit AtElement(int index, Edit edit) {
+    return [=](Json& field) { edit(field["value"]["result"]["items"][index]); };
+}
+
 /// Edits the field `key` of the record at `index` in a saved list.
 Edit InRecord(int index, std::string key, Edit edit) {
-    return [=](Json& field) { edit(field["value"]["result"]["items"][index]["fields"][key]); };
+    return AtElement(index, [=](Json& record) { edit(record["fields"][key]); });
 }
 
 /// A record of no template as the game saves one: each field a literal that takes any value.
@@ -204,9 +209,11 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"Account/Level", Literal("Values::Integer", 99), "1", true},
         {"Account/Messages", Holder("Values::String", "none"), "[]", true},
         {"Account/UnlockAlbums", Result({{"kind", "TextList"}, {"items", {"first"}}}), "[0]", true},
+        // The courier leaves the list, and comes back as a new player has it.
         {"Account/Items", RenameTheFirstTemplate("Itex"),
-         R"([{"type": "loading", "index": 0, "count": 2, "new": false, "lockNew": false, "chipAmount": 2,)"
-         R"( "rarity": null, "isUnlock": true, "isSkin": false}])",
+         R"([{"type": "character", "index": 0, "count": 2, "new": false, "lockNew": false, "chipAmount": 2,)"
+         R"( "rarity": "c", "isUnlock": true, "isSkin": true}, {"type": "loading", "index": 0, "count": 2,)"
+         R"( "new": false, "lockNew": false, "chipAmount": 2, "rarity": null, "isUnlock": true, "isSkin": false}])",
          true},
     };
     for (const auto& [path, edit, expected, isWarned] : cases) {
@@ -283,7 +290,7 @@ double Number(const Json& value) {
 
 /// What a player must never lose for an odd value elsewhere.
 struct Progress {
-    Json exp, level, items, role, passCount, highest, tasks;
+    Json exp, level, items, role, passCount, highest, tasks, stages, albums;
 };
 
 class OddSaveOfAPlayerTest : public OddSavesTest, public testing::WithParamInterface<OddSave> {
@@ -293,6 +300,7 @@ protected:
         StartGame();
         Play("until clickable BtnStart\nclick BtnStart");
         Settle("BtnEnter");
+        m_NewPlayer = ReadProgress();
         PlayABattle();
         Play("raise Game/Save\nwait 0.1");
         m_Before = ReadProgress();
@@ -389,7 +397,25 @@ protected:
                 Print("Account/SelectedRoleIndex"),
                 Print("Achievement/pass_count"),
                 Print("Achievement/highest"),
-                Print("Task/Tasks")};
+                Print("Task/Tasks"),
+                Print("Account/UnlockStages"),
+                Print("Account/UnlockAlbums")};
+    }
+
+    /// Every courier, picture, song and album that a new player can choose stays open, however odd the save.
+    void ExpectNoLessThanANewPlayer(const Progress& progress) const {
+        for (const Json& item : m_NewPlayer.items) {
+            const Json kept = Find(progress.items, {{"type", item["type"]}, {"index", item["index"]}});
+            if (item.value("isUnlock", false)) {
+                EXPECT_EQ(kept.value("isUnlock", false), true) << item << " is not owned: " << progress.items;
+            }
+        }
+        for (const Json& stage : m_NewPlayer.stages) {
+            EXPECT_FALSE(Find(progress.stages, {{"index", stage["index"]}}).empty())
+                << "the song " << stage["index"] << " is locked: " << progress.stages;
+        }
+        for (const Json& album : m_NewPlayer.albums)
+            EXPECT_NE(std::ranges::find(progress.albums, album), progress.albums.end()) << "the album " << album;
     }
 
     /// Whether the edit of that path, a field or a whole entry, may cost the field.
@@ -439,6 +465,8 @@ protected:
     }
 
     std::vector<std::string> m_Lines;
+    /// As a new game starts the player, before the battle that the fixture plays.
+    Progress m_NewPlayer;
     Progress m_Before;
 
 private:
@@ -528,12 +556,14 @@ TEST_P(OddSaveOfAPlayerTest, CostsOnlyTheOddValue) {
     } else {
         ExpectKeptByTheLoad(loaded, path);
     }
+    ExpectNoLessThanANewPlayer(loaded);
 
     Play(row.atHome);
     PlayABattle();
     Play(row.atEnd);
     const Progress won = ReadProgress();
     ExpectKeptByTheBattle(loaded, won);
+    ExpectNoLessThanANewPlayer(won);
     EXPECT_EQ(Number(won.passCount), std::min(Number(loaded.passCount) + 1, double{INT_MAX})) << won.passCount;
     if (row.warning.empty())
         EXPECT_THAT(Warnings(), IsEmpty());
@@ -570,7 +600,8 @@ const OddSave oddSaves[] = {
      "Account/Messages", 0},
     {"NoticeOfATaskThatTheTableLacks", "Account/Messages", Records({{{"type", "task"}, {"uid", "9-9-9"}}}),
      "Account/Messages", 0},
-    {"ANumberAmongTheNotices", "Account/Messages", Records({5, {{"type", "unlockRole"}}}), "Account/Messages", 0},
+    {"ANumberAmongTheNotices", "Account/Messages", Records({5, {{"type", "unlockRole"}}}),
+     R"(Account/Messages[0]\" can't be read, so it leaves its list: expected a record)", 0},
     {"NoticesAsTexts", "Account/Messages", Result({{"kind", "TextList"}, {"items", {"exp", "a"}}}), "Account/Messages"},
     {"NoNotices", "Account/Messages", Holder("Values::Ref", nullptr), "Account/Messages"},
     {"ANoticeWhoseFieldsAreAList", "Account/Messages",
@@ -683,12 +714,18 @@ const OddSave oddSaves[] = {
      "",
      R"(expect Achievement/easy_pass ["0-0_1"])"},
     {"ASelfDescribedStreakCount", "Task/{streak}", InRecord(0, "count", Result(Splice("d9 d9 f7 01"))), ""},
+    // Tried alone, an element is named by its own place in the list, as the log writes it.
     {"ATextPastTheFirstRunOfAlbums", "Account/UnlockAlbums", Numbers([] {
          Json items(64, 0);
          items.push_back("first");
          return items;
      }()),
-     "Account/UnlockAlbums[64]"},
+     R"(Account/UnlockAlbums[64]\" can't be read, so it leaves its list: expected a whole number)"},
+    // What a new player has comes back to a list that lost it.
+    {"ItemsFirstUnreadable", "Account/Items", AtElement(0, Becomes(Splice("f7"))), "Account/Items[0]"},
+    {"UnlockStagesFirstUnreadable", "Account/UnlockStages", AtElement(0, Becomes(Splice("f7"))),
+     "Account/UnlockStages[0]"},
+    {"TheOnlyAlbumUnreadable", "Account/UnlockAlbums", Numbers({"first"}), "Account/UnlockAlbums[0]"},
     {"AnItemFieldWhoseKeyIsANumber", "Account/Items", InRecord(1, "splice:01", Becomes(5)), "is no text"},
 
     // Values of the right kind that the game can't use, or can read as its own.

@@ -8,6 +8,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/data/Data.h"
+#include "foundation/data/SavedShapes.h"
 #include "runtime/config/ConfigManager.h"
 
 namespace QuilloTools {
@@ -86,18 +87,18 @@ TEST_F(DataManagerTest, AnItemSavesItsOwnFieldsAndDerivesTheRest) {
 }
 
 TEST_F(DataManagerTest, TheSelectionIsDerivedFromTheAlbumAndThePlayersRecords) {
-    PlayerData::Set("Account/SelectedMusicIndex", 2);
+    PlayerData::Set("Account/SelectedMusicIndex", 3);
     PlayerData::Set("Account/SelectedDifficulty", 3);
-    EXPECT_EQ(PlayerData::Get<std::string>("Account/SelectedMusicUid"), "0-2");
+    EXPECT_EQ(PlayerData::Get<std::string>("Account/SelectedMusicUid"), "0-3");
     EXPECT_EQ(PlayerData::Get<int>("Account/SelectedMusicLevel"),
-              ConfigManager::instance().GetConfigIntValue("ALBUM1", 2, "difficulty3"));
+              ConfigManager::instance().GetConfigIntValue("ALBUM1", 3, "difficulty3"));
 
     EXPECT_FALSE(PlayerData::Get<bool>("Account/IsSelectedMusicUnlock"));
-    PlayerData::GetList("Account/UnlockStages")->items.push_back(Datas::Data::Of({{"index", 2}}));
+    PlayerData::GetList("Account/UnlockStages")->items.push_back(Datas::Data::Of({{"index", 3}}));
     EXPECT_TRUE(PlayerData::Get<bool>("Account/IsSelectedMusicUnlock"));
 
-    const Ref<IData> hard = Datas::Data::Of({{"uid", "0-2_2"}, {"evaluate", 2}});
-    PlayerData::GetList("Achievement/highest")->items = {Datas::Data::Of({{"uid", "0-2_1"}, {"evaluate", 5}}), hard};
+    const Ref<IData> hard = Datas::Data::Of({{"uid", "0-3_2"}, {"evaluate", 2}});
+    PlayerData::GetList("Achievement/highest")->items = {Datas::Data::Of({{"uid", "0-3_1"}, {"evaluate", 5}}), hard};
     EXPECT_FALSE(PlayerData::Get<bool>("Account/IsSelectedUnlockMaster"));
     hard->Set("evaluate", 3);
     EXPECT_TRUE(PlayerData::Get<bool>("Account/IsSelectedUnlockMaster"));
@@ -205,6 +206,34 @@ TEST_F(DataManagerTest, AValueThatCantBeReadCostsOnlyItsOwnPlaceHoweverDeepItLie
                                      HasSubstr("Account/HasRate")));
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_FALSE(DataUtils::Exists(*DataManager::instance().Item("Account"), "Added"));
+}
+
+TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
+    const Ref<RecordList> items = PlayerData::GetList("Account/Items");
+    items->items.erase(items->items.begin());
+    items->At(0)->Set("count", 5);
+    PlayerData::GetList("Account/UnlockStages")->items = {Datas::Data::Of({{"index", 1}, {"new", true}}),
+                                                          Datas::Data::Of({{"index", 3}, {"new", true}})};
+    PlayerData::GetList<int>("Account/UnlockAlbums")->items.clear();
+    SaveAndRestart();
+    // A record is known by the fields that it can't do without, as the game describes them.
+    SavedShapes& shapes = Service<SavedShapes>();
+    shapes.records["Account/Items"] = {[](IData&) {
+        return SavedShapes::Fields{{"type", {"", true}}, {"index", {0, true}}};
+    }};
+    shapes.records["Account/UnlockStages"] = {[](IData&) { return SavedShapes::Fields{{"index", {0, true}}}; }};
+
+    const auto describe = [](std::string_view path, std::string_view key, std::string_view other) {
+        std::vector<std::string> records;
+        for (const Ref<IData>& record : PlayerData::GetList(path)->items)
+            records.push_back(record->Item(key)->result().ToString() + ' ' + record->Item(other)->result().ToString());
+        return records;
+    };
+    EXPECT_THAT(describe("Account/Items", "type", "count"), ElementsAre("character 2", "loading 5"));
+    EXPECT_THAT(describe("Account/UnlockStages", "index", "new"),
+                ElementsAre("0 False", "1 True", "2 False", "3 True"));
+    EXPECT_THAT(PlayerData::GetList<int>("Account/UnlockAlbums")->items, ElementsAre(0));
+    EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
 }
 
 TEST_F(DataManagerTest, AListOfOtherElementsGivesWayToItsDefaultHoweverItIsRead) {

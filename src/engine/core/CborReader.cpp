@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -63,6 +64,7 @@ public:
     CborReader(std::span<const std::uint8_t> bytes, const CborStandIns* standIns)
         : m_Bytes(bytes), m_StandIns(standIns) {}
 
+    /// An empty entry is refused here alone, for what it is: no value at all, rather than one that ends early.
     Json ReadDocument() {
         if (m_Bytes.empty())
             throw NotCbor("it is empty");
@@ -112,6 +114,14 @@ private:
         if (head.argument > m_Bytes.size() - m_At)
             throw NotCbor(fmt::format("it ends before its {} elements", head.argument));
         return static_cast<std::size_t>(head.argument);
+    }
+
+    /// Room for the first elements that a list or map claims, and no more: every level that is open claims nearly
+    /// all of the bytes left, and the room that they reserved together would be many times the entry.
+    template <class Elements>
+    static void ReserveFor(Elements& elements, std::size_t count) {
+        constexpr std::size_t MAX_RESERVED = 1024;
+        elements.reserve(std::min(count, MAX_RESERVED));
     }
 
     bool AtBreak() {
@@ -176,6 +186,7 @@ private:
         return content;
     }
 
+    /// A string takes the bytes that are there, and so never more room than the entry.
     template <class Content>
     void AppendChunk(Content& content, const Head& chunk) {
         if (chunk.argument > m_Bytes.size() - m_At)
@@ -194,7 +205,7 @@ private:
             return array;
         }
         const std::size_t count = CountOf(head);
-        elements.reserve(count);
+        ReserveFor(elements, count);
         for (std::size_t index = 0; index < count; ++index)
             elements.push_back(ReadItem());
         return array;
@@ -208,6 +219,7 @@ private:
             return map;
         }
         const std::size_t count = CountOf(head);
+        ReserveFor(map.get_ref<Json::object_t&>(), count);
         for (std::size_t index = 0; index < count; ++index)
             ReadMember(map);
         return map;

@@ -37,8 +37,10 @@ void DataManager::Load() {
         m_Datas[data->name()] = data;
     }
     // Only now are all of the templates known.
-    for (const Ref<SingletonDataObject>& data : Singletons())
+    for (const Ref<SingletonDataObject>& data : Singletons()) {
         SavedValues::Check(*data, Service<SavedShapes>(), m_Datas);
+        SavedValues::KeepWhatANewPlayerHas(*data, Service<SavedShapes>());
+    }
 }
 
 void DataManager::VersionCheckUp() {

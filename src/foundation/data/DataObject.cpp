@@ -43,9 +43,6 @@ void SingletonDataObject::Load() {
     ConfigManager& configs = ConfigManager::instance();
     const bool isRead = Guarded("The saved data \"" + name() + "\" is damaged, so its defaults are used", [&] {
         const std::optional<Bytes> bytes = configs.GetObject<Bytes>(name());
-        // Even a data object without fields saves a few bytes, so an empty entry is one that lost them.
-        if (bytes && bytes->empty())
-            throw ContentError("it is empty");
         if (bytes)
             LoadFromBytes(*bytes);
     });

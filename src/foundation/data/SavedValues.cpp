@@ -125,10 +125,24 @@ void MendFields(Json& node, const std::string& path, Warnings& warnings) {
 /// in a long list costs about one more reading of the list.
 constexpr std::size_t ELEMENTS_TRIED_TOGETHER = 64;
 
-/// Keeps the elements of the run that can be read in the place of `list`, a member of `node`. In a run that can't be
-/// read, each element is mended, then tried alone.
-void KeepElementsReadableHere(Json& node, Json& list, Json::array_t run, std::size_t first, const std::string& path,
-                              Json::array_t& kept, Warnings& warnings) {
+/// What the reader says of the element that stands alone in the list `key` of `node`, from the element's own place:
+/// where it stands in that run of one is no place in the saved list.
+std::string ProblemOfTheOnlyElement(const Json& node, const std::string& key) {
+    std::string problem = ProblemReading(node);
+    const std::string place = Reader(node, "")[key][0].place();
+    if (problem.starts_with(place)) {
+        problem.erase(0, place.size());
+        if (problem.starts_with(": "))
+            problem.erase(0, 2);
+    }
+    return problem;
+}
+
+/// Keeps the elements of the run that can be read in the place of the list `key`, a member of `node`. In a run that
+/// can't be read, each element is mended, then tried alone.
+void KeepElementsReadableHere(Json& node, const std::string& key, Json::array_t run, std::size_t first,
+                              const std::string& path, Json::array_t& kept, Warnings& warnings) {
+    Json& list = node[key];
     list = std::move(run);
     if (!HoldsStandIn(list) && ProblemReading(node).empty()) {
         std::ranges::move(list.get_ref<Json::array_t&>(), std::back_inserter(kept));
@@ -140,7 +154,7 @@ void KeepElementsReadableHere(Json& node, Json& list, Json::array_t run, std::si
         if (!Mend(run[index], elementPath, Slot::Element, warnings, false))
             continue;
         list = Json::array_t{std::move(run[index])};
-        if (const std::string problem = ProblemReading(node); !problem.empty())
+        if (const std::string problem = ProblemOfTheOnlyElement(node, key); !problem.empty())
             warnings.push_back(LeavesItsList(elementPath, problem));
         else
             kept.push_back(std::move(list[0]));
@@ -161,7 +175,7 @@ void MendElementsHere(Json& node, const std::string& path, Warnings& warnings) {
             const auto end = elements.begin() +
                              static_cast<std::ptrdiff_t>(std::min(elements.size(), first + ELEMENTS_TRIED_TOGETHER));
             Json::array_t run(std::make_move_iterator(begin), std::make_move_iterator(end));
-            KeepElementsReadableHere(node, child, std::move(run), first, path, kept, warnings);
+            KeepElementsReadableHere(node, key, std::move(run), first, path, kept, warnings);
         }
         child = std::move(kept);
     }
@@ -449,6 +463,79 @@ void CheckRecordLists(SingletonDataObject& data, const SavedShapes& shapes) {
     }
 }
 
+// What a new player has
+
+/// The element's value: a holder's result, or the element itself.
+Value ElementAt(const ListBase& list, std::size_t index) {
+    if (const auto* holders = dynamic_cast<const HolderList*>(&list))
+        return ValueOf(holders->items[index]);
+    return list.ValueAt(index);
+}
+
+Value FieldOf(IData& record, const std::string& key) {
+    const Ref<IVariable>* variable = record.fields().Find(key);
+    return variable && *variable ? (*variable)->result() : Value();
+}
+
+/// Tells whether a saved element is the default one: a record by the fields that its shape can't do without (an item's
+/// type and index), so that any record is it where the shape names none; any other value by itself.
+class Identity {
+public:
+    Identity(const Value& element, const SavedShapes::Record* rule) : m_Element(element) {
+        m_Record = element.AsRef<Datas::Data>();
+        if (!m_Record || !rule)
+            return;
+        for (const auto& [key, field] : rule->fields(*m_Record)) {
+            if (field.isNeeded)
+                m_Keys.push_back(key);
+        }
+    }
+
+    bool IsOf(const Value& saved) const {
+        if (!m_Record)
+            return saved == m_Element;
+        const Ref<Datas::Data> record = saved.AsRef<Datas::Data>();
+        return record && std::ranges::all_of(m_Keys, [&](const std::string& key) {
+                   return FieldOf(*record, key) == FieldOf(*m_Record, key);
+               });
+    }
+
+private:
+    Value m_Element;
+    Ref<Datas::Data> m_Record;
+    std::vector<std::string> m_Keys;
+};
+
+bool Lacks(const ListBase& list, const Identity& identity) {
+    for (std::size_t index = 0; index < list.count(); ++index) {
+        if (identity.IsOf(ElementAt(list, index)))
+            return false;
+    }
+    return true;
+}
+
+template <class Element>
+bool InsertInto(ListBase& list, std::size_t place, std::optional<Element> element) {
+    auto* typed = dynamic_cast<List<Element>*>(&list);
+    if (!typed || !element)
+        return false;
+    const std::size_t at = std::min(place, typed->items.size());
+    typed->items.insert(typed->items.begin() + static_cast<std::ptrdiff_t>(at), std::move(*element));
+    return true;
+}
+
+/// Puts a copy of the default element at its place among the defaults, or at the end of a shorter list. False for a
+/// list of other elements, which gives way to its default when it is read.
+bool GiveBack(ListBase& list, std::size_t place, const Value& element) {
+    using VariableUtils::Detail::Exactly;
+    const Ref<Datas::Data> record = element.AsRef<Datas::Data>();
+    const Value copy = record ? Value(DeepCopy(record)) : element;
+    const Ref<IValue> holder = record ? copy.AsRef<IValue>() : VariableUtils::CreateIValue(copy);
+    return (holder && InsertInto(list, place, std::optional(holder))) ||
+           InsertInto(list, place, Exactly<Ref<IData>>(copy)) || InsertInto(list, place, Exactly<int>(copy)) ||
+           InsertInto(list, place, Exactly<std::string>(copy));
+}
+
 } // namespace
 
 std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& name) {
@@ -507,6 +594,24 @@ void Check(SingletonDataObject& data, const SavedShapes& shapes, const OrderedMa
         CheckAddedKeys(data, *added, shapes, datas);
     CheckRecordLists(data, shapes);
     CheckFields(data.fields(), data.name(), shapes, datas);
+}
+
+bool KeepWhatANewPlayerHas(SingletonDataObject& data, const SavedShapes& shapes) {
+    bool isGivenBack = false;
+    for (const auto& [key, variable] : data.fields()) {
+        const Ref<IVariable> fallback = data.Default(key);
+        const Ref<ListBase> defaults = fallback.As<Constance>() ? fallback->result().AsRef<ListBase>() : nullptr;
+        const Ref<ListBase> saved = variable.As<Constance>() ? variable->result().AsRef<ListBase>() : nullptr;
+        if (!defaults || !saved)
+            continue;
+        const SavedShapes::Record* rule = shapes.records.Find(data.name() + DataManager::splitChar + key);
+        for (std::size_t place = 0; place < defaults->count(); ++place) {
+            const Value element = ElementAt(*defaults, place);
+            if (Lacks(*saved, Identity(element, rule)))
+                isGivenBack = GiveBack(*saved, place, element) || isGivenBack;
+        }
+    }
+    return isGivenBack;
 }
 
 } // namespace QuilloTools::SavedValues

@@ -30,5 +30,12 @@ Ref<IVariable> Fit(const Ref<IVariable>& fallback, const Ref<IVariable>& saved);
 /// `datas` has every template by then.
 void Check(SingletonDataObject& data, const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas);
 
+/// Gives each saved list of a data object back what a new player starts with there, so that no choice that a new
+/// player has is closed to this one: each element of the field's default that none saved has the identity of, at its
+/// place among the defaults. A record is known by the fields that its `SavedShapes` record can't do without (an item's
+/// type and index, a song's index), and so is any record where none are named; any other element by its value.
+/// Runs once the saves are read and checked; true when it gave something back, which the saved entry lacks.
+bool KeepWhatANewPlayerHas(SingletonDataObject& data, const SavedShapes& shapes);
+
 } // namespace SavedValues
 } // namespace QuilloTools

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Errors.h"
@@ -67,11 +71,75 @@ TEST_F(CborReaderTest, RefusesBytesThatAreNoCborWhateverStandsInForTheRest) {
     std::string nested;
     for (int depth = 0; depth < 129; ++depth)
         nested += "81 ";
-    for (const std::string& damaged :
-         std::vector<std::string>{"", "18", "1c", "ff", "f8 10", "7f 7f ff ff", "01 02", "9b ff ff ff ff ff ff ff ff",
-                                  "62 61", "c1", "5f 61 61 ff", nested + "00"})
-        EXPECT_THROW(Read(damaged), ContentError) << damaged;
+    const struct {
+        std::string hex;
+        std::string_view why;
+    } cases[] = {
+        {"", "it is empty"},
+        {"18", "it ends early"},
+        {"1c", "opens no value"},
+        {"ff", "an end of a list stands alone"},
+        {"f8 10", "is written long"},
+        {"7f 7f ff ff", "no string of its kind"},
+        {"01 02", "more follows the value"},
+        {"9b ff ff ff ff ff ff ff ff", "it ends before its"},
+        {"62 61", "it ends inside a string"},
+        {"c1", "it ends early"},
+        {"5f 61 61 ff", "no string of its kind"},
+        {nested + "00", "nested too deeply"},
+    };
+    for (const auto& [hex, why] : cases) {
+        try {
+            Read(hex);
+            ADD_FAILURE() << hex << " is read";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(why)) << hex;
+        }
+    }
     EXPECT_NO_THROW(Read(nested.substr(3) + "00")) << "128 deep";
+}
+
+TEST_F(CborReaderTest, ReservesLittleRoomAheadOfWhatItReadsHoweverMuchIsClaimed) {
+    // 120 nested lists or maps over a million zeros, each claiming a million elements, which the bytes left could
+    // hold: room reserved for all that they claim would be gigabytes.
+    constexpr std::uint32_t claimed = 1 << 20;
+    const struct {
+        std::string_view kind;
+        std::uint8_t head;
+        std::vector<std::uint8_t> beforeTheNext;
+    } cases[] = {{"lists", 0x9a, {}}, {"maps", 0xba, {0x60}}};
+    for (const auto& [kind, head, beforeTheNext] : cases) {
+        std::vector<std::uint8_t> bytes;
+        for (int depth = 0; depth < 120; ++depth) {
+            bytes.push_back(head);
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(static_cast<std::uint8_t>(claimed >> shift));
+            bytes.insert(bytes.end(), beforeTheNext.begin(), beforeTheNext.end());
+        }
+        bytes.resize(bytes.size() + claimed, 0);
+
+        // In a copy of the tests whose address space can grow by a gigabyte only.
+        const pid_t child = fork();
+        if (child == 0) {
+            std::size_t pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlim_t room = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
+            const rlimit limit{room, room};
+            setrlimit(RLIMIT_AS, &limit);
+            try {
+                ParseCbor(bytes, "saved");
+            } catch (const ContentError&) {
+                _exit(0);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << kind << ": " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << kind << ": 1 for no room, 2 for no refusal";
+    }
 }
 
 TEST_F(CborReaderTest, WithoutStandInsRefusesWhatJsonHasNoFormFor) {
