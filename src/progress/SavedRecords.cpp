@@ -122,9 +122,11 @@ void DescribeSavedRecords(SavedShapes& shapes) {
                                                    {"accuracyStr", {""}},
                                                    {"clear", {0.0f}}});
     // A held task keeps its streak under its uid: the charts won, each with what it counted.
-    shapes.addedKeys["Task"] = {{}, Plain({{"uid", NeededText()}, {"count", NeededInt()}})};
+    shapes.addedKeys["Task"] = {{}, Plain({{"uid", NeededText()}, {"count", NeededInt()}}), [](std::string_view uid) {
+                                    return FindTask(uid) != nullptr;
+                                }};
     // A per-stage achievement that needs several victories counts them under its uid.
-    shapes.addedKeys["StageAchievement"] = {0, std::nullopt};
+    shapes.addedKeys["StageAchievement"] = {0, std::nullopt, StageAchievementManager::IsAchievement};
 }
 
 } // namespace GameLogic

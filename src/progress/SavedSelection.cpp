@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/Log.h"
 #include "foundation/data/DataManager.h"
 #include "progress/ItemManager.h"
 #include "runtime/config/ConfigManager.h"
@@ -41,8 +40,8 @@ void KeepOffered(std::string_view path, const std::function<bool(int)>& isOffere
     // A player who owns no courier at all keeps the first: there is none better to give.
     if (isOffered(saved) || saved == fallback)
         return;
-    Log::Warning("The saved \"{0}\" {1} is not one that the player can choose, so it is {2} instead", path, saved,
-                 fallback);
+    PlayerData::WarnMended("The saved \"{0}\" {1} is not one that the player can choose, so it is {2} instead", path,
+                           saved, fallback);
     PlayerData::Set(path, fallback);
 }
 
@@ -70,7 +69,7 @@ void KeepExperienceAtNoneOrAbove() {
     const int exp = PlayerData::Get<int>("Account/Exp");
     if (exp >= 0)
         return;
-    Log::Warning("The saved \"Account/Exp\" {0} is below none, so it is 0 instead", exp);
+    PlayerData::WarnMended("The saved \"Account/Exp\" {0} is below none, so it is 0 instead", exp);
     PlayerData::Set("Account/Exp", 0);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/utils/JsonUtils.h"
@@ -68,7 +67,8 @@ void TaskManager::KeepSavedTasksPlayable() {
         if (FindTask(uid) && !LinqUtils::Contains(kept, uid) && std::ssize(kept) < MAX_TASKS)
             kept.push_back(uid);
         else
-            Log::Warning("The saved \"Task/Tasks\" holds \"{0}\", which is no task to hold now, so it is dropped", uid);
+            PlayerData::WarnMended(
+                "The saved \"Task/Tasks\" holds \"{0}\", which is no task to hold now, so it is dropped", uid);
     }
     m_Tasks->items = std::move(kept);
 }

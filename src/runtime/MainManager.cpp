@@ -51,8 +51,8 @@ void InitScheme(const StoredScheme& scheme, std::string_view firstRunOption) {
     seams.activeOption(scheme.name, option);
     // A saved option that the settings lack leaves the scheme's own active.
     if (const std::string active = seams.getActiveOption(scheme.name); active != option && !active.empty()) {
-        Log::Warning("The saved \"{0}\" \"{1}\" is not one that the game offers, so it is \"{2}\" instead", field,
-                     option, active);
+        PlayerData::WarnMended("The saved \"{0}\" \"{1}\" is not one that the game offers, so it is \"{2}\" instead",
+                               field, option, active);
         option = active;
         PlayerData::Set(field, option);
     }

@@ -51,9 +51,28 @@ Edit AtElement(int index, Edit edit) {
     return [=](Json& field) { edit(field["value"]["result"]["items"][index]); };
 }
 
+/// Marks what `Renamed` moves. No saved key starts with a nul.
+const std::string movedTo("\0moved to", 9);
+
+/// Saves the field or the entry under another name, as a bit flipped in its name leaves it.
+Edit Renamed(std::string key) {
+    return [key](Json& place) { place = {{movedTo, key}, {"value", place}}; };
+}
+
+/// Edits the member `key` of an object, which the edit may move under another name.
+void EditMember(Json& object, const std::string& key, const Edit& edit) {
+    Json& member = object[key];
+    edit(member);
+    if (!member.is_object() || !member.contains(movedTo))
+        return;
+    const Json moved = std::move(member);
+    object.erase(key);
+    object[moved[movedTo].get<std::string>()] = moved["value"];
+}
+
 /// Edits the field `key` of the record at `index` in a saved list.
 Edit InRecord(int index, std::string key, Edit edit) {
-    return AtElement(index, [=](Json& record) { edit(record["fields"][key]); });
+    return AtElement(index, [=](Json& record) { EditMember(record["fields"], key, edit); });
 }
 
 /// A record of no template as the game saves one: each field a literal that takes any value.
@@ -77,6 +96,11 @@ Edit Records(const Json& elements) {
 /// Replaces the place edited, or a whole entry of the preferences.
 Edit Becomes(Json value) {
     return [value](Json& place) { place = value; };
+}
+
+/// The entry's text, cut short as a full disk or a lost write would leave it.
+Edit CutShort() {
+    return [](Json& entry) { entry = entry.get<std::string>().substr(0, entry.get<std::string>().size() / 2); };
 }
 
 /// What the edit leaves at this text, a value or a key, becomes these bytes, given in hex: CBOR that JSON has no form
@@ -149,13 +173,13 @@ protected:
                 const Bytes bytes = JsonUtils::Deserialize<Bytes>(entry);
                 Json saved = ParseCbor(bytes, key);
                 if (path.starts_with(key + '/'))
-                    edit(saved[std::string(path.substr(key.size() + 1))]);
+                    EditMember(saved, std::string(path.substr(key.size() + 1)), edit);
                 preferences.SetString(key, JsonUtils::Serialize(Spliced(Json::to_cbor(saved))));
             }
         }
         if (IsWholeEntry(path)) {
             Json file = ReadPreferences();
-            edit(file[std::string(path)]);
+            EditMember(file, std::string(path), edit);
             std::ofstream(preferencesFile()) << file.dump(2);
         }
     }
@@ -223,8 +247,9 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         StartGame();
         EXPECT_NO_THROW(Play(fmt::format("wait 0.1\nexpect {} {}", path, expected)));
         const std::vector<std::string> warnings = TakeWarnings();
+        // And the file as it was is kept before the mend is written.
         if (isWarned)
-            EXPECT_THAT(warnings, ElementsAre(HasSubstr(path)));
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr(path), HasSubstr("preferences.json.damaged-")));
         else
             EXPECT_THAT(warnings, IsEmpty());
 
@@ -238,8 +263,11 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
 
 TEST_F(OddSavesTest, ASaveOfALaterVersionIsSetAsideBeforeTheDefaultsReplaceIt) {
     const std::filesystem::path folder = m_Options.game.savesFolder;
+    // A later game may keep fields and entries that this one doesn't know.
+    WriteSaves("Account/Exp", Renamed("Experience"));
     {
         Preferences preferences;
+        preferences.SetString("Chartnames", "[]");
         preferences.Open(folder);
         preferences.SetString("DatasVersion", "9");
         preferences.Flush();
@@ -263,15 +291,17 @@ TEST_F(OddSavesTest, ASaveOfALaterVersionIsSetAsideBeforeTheDefaultsReplaceIt) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(asides[0].string())));
 }
 
-/// A save that a player has made something of, odd in one value. The row plays the game on it from the title to a
-/// won battle and back to the menu, and expects it to lose that value at most. A row that damages a whole entry expects
-/// it to cost that entry, with one error, and the file as it was to be kept beside the new one.
+/// A save that a player has made something of, odd in one value. The row starts the game on it and again at once, then
+/// plays it from the title to a won battle and back to the menu, and expects it to lose that value at most, with one
+/// warning. A row that damages a whole entry expects it to cost that entry, with one error. Either way the file as it
+/// was is kept beside the new one, and no later start has anything to tell.
 struct OddSave {
     std::string name;
     /// The field edited. In "Task/{streak}" the uid of a task held with a streak stands for "{streak}".
     std::string path;
     Edit edit;
-    /// What the one warning of the row names; empty for none.
+    /// What the one warning of the row names, or for a row that damages a whole entry, its one error; empty for none.
+    /// The copy of the file as it was is told of after it.
     std::string warning;
     /// The experience that the menus hand out before the battle, if the row knows it.
     std::optional<double> gain;
@@ -541,9 +571,13 @@ TEST_P(OddSaveOfAPlayerTest, CostsOnlyTheOddValue) {
     WriteSaves(path, row.edit);
     const Json written = ReadPreferences();
     Restart();
-    if (IsWholeEntry(path)) {
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr('"' + path + '"'))) << "damage, which is an error";
-    }
+    // An error is told as it was logged, and a warning as its line of output, where a quote is escaped: the row for
+    // a damaged entry names it in quotes, which only an error matches.
+    std::vector<std::string> told = TakeErrors();
+    // A start that saves nothing writes what it mended all the same.
+    Play("wait 0.1");
+    std::ranges::move(Warnings(), std::back_inserter(told));
+    Restart();
     Play("until clickable BtnStart\nclick BtnStart");
     Settle("BtnEnter");
     const Progress loaded = ReadProgress();
@@ -565,13 +599,12 @@ TEST_P(OddSaveOfAPlayerTest, CostsOnlyTheOddValue) {
     ExpectKeptByTheBattle(loaded, won);
     ExpectNoLessThanANewPlayer(won);
     EXPECT_EQ(Number(won.passCount), std::min(Number(loaded.passCount) + 1, double{INT_MAX})) << won.passCount;
-    if (row.warning.empty())
-        EXPECT_THAT(Warnings(), IsEmpty());
-    else
-        EXPECT_THAT(Warnings(), ElementsAre(HasSubstr(Resolve(row.warning))));
-    if (IsWholeEntry(path)) {
-        EXPECT_EQ(ReadPreferences("preferences.json.damaged-1").value(path, Json()), written.value(path, Json()))
-            << "the damaged entry, kept";
+    std::ranges::move(Warnings(), std::back_inserter(told));
+    if (row.warning.empty()) {
+        EXPECT_THAT(told, IsEmpty());
+    } else {
+        EXPECT_THAT(told, ElementsAre(HasSubstr(Resolve(row.warning)), HasSubstr("preferences.json.damaged-1")));
+        EXPECT_EQ(ReadPreferences("preferences.json.damaged-1"), written) << "the file as it was, kept";
     }
 
     // What the game saved is no longer odd.
@@ -622,6 +655,18 @@ const OddSave oddSaves[] = {
     {"BestScoreAsWords", "Achievement/highest", InRecord(0, "score", Result("abc")), "Achievement/highest"},
     {"FailCountAsAList", "Achievement/fail_count", Records({{{"uid", "0-0_1"}, {"count", {1, 2}}}}),
      "Achievement/fail_count"},
+
+    // Names that the game doesn't keep, as a bit flipped in a name leaves them.
+    {"ExpUnderAnotherName", "Account/Exp", Renamed("Dxp"), "Account/Dxp"},
+    {"PassCountUnderAnotherName", "Achievement/pass_count", Renamed("pass_counu"), "Achievement/pass_counu"},
+    {"BestComboUnderAnotherName", "Achievement/highest", InRecord(0, "combo", Renamed("combp")),
+     "Achievement/highest[0]/combp"},
+    {"AStreakOfATaskThatTheTableLacks", "Task/9-9-9", Literal("Values::Ref", Json::array()), "Task/9-9-9"},
+    {"ACounterOfAStageAchievementThatTheTableLacks", "StageAchievement/0-0-normal-9", Literal("Values::Ref", 1),
+     "StageAchievement/0-0-normal-9"},
+    {"TasksUnderAnotherName", "Task", Renamed("Tasu"), "Tasu"},
+    {"AnEntryThatTheGameDoesntKeep", "Chartnames", Becomes(R"(["lantern_run_map1"])"), "Chartnames"},
+    {"ARecordUnderANameThatTheGameDoesntKeep", "Chartnames", Becomes({{"lantern_run_map1", 1}}), R"("Chartnames")"},
 
     // Keys that the game adds beyond a data object's own fields.
     {"StreakAsANumber", "Task/{streak}", Result(5), "Task/{streak}"},
@@ -735,10 +780,11 @@ const OddSave oddSaves[] = {
     {"ExpAsAFractionInItsIntegerHolder", "Account/Exp", Result(250.5), "", {}, "expect Account/Exp 250"},
 
     // Whole entries damaged.
-    {"TasksDamaged", "Task", Becomes("!!!***"), "preferences.json.damaged-1"},
-    {"TasksAsNoBytes", "Task", Becomes(JsonUtils::Serialize(Bytes{})), "preferences.json.damaged-1"},
-    {"ChartNamesAsANumber", "BmsNames", Becomes(5), "preferences.json.damaged-1"},
-    {"ChartNamesAsTheListTheirTextSpells", "BmsNames", Becomes({"lantern_run_map1"}), "preferences.json.damaged-1"},
+    {"TasksDamaged", "Task", Becomes("!!!***"), R"("Task")"},
+    {"TasksAsNoBytes", "Task", Becomes(JsonUtils::Serialize(Bytes{})), R"("Task")"},
+    {"ChartNamesAsANumber", "BmsNames", Becomes(5), R"("BmsNames")"},
+    {"ChartNamesAsTheListTheirTextSpells", "BmsNames", Becomes({"lantern_run_map1"}), R"("BmsNames")"},
+    {"SettingsCutShort", "GameConfig", CutShort(), R"("GameConfig")"},
 };
 
 /// A notice of each type as the game sends it to this player, the field that it can't do without, and the experience

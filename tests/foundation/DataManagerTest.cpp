@@ -54,6 +54,14 @@ TEST_F(DataManagerTest, LiteralsSurviveARestartAndFormulasAreRecomputed) {
     PlayerData::GetList("Task/1-1-1")->items.push_back(Datas::Data::Of({{"clear", 2.0f}}));
     PlayerData::Set("Exp/Judge", "s");
     SaveAndRestart();
+    // A key that the game adds, under the uid of a task, as the game describes it.
+    Service<SavedShapes>().addedKeys["Task"] = {
+        {},
+        SavedShapes::Record{[](IData&) {
+            return SavedShapes::Fields{{"clear", {0.0f}}};
+        }},
+        [](std::string_view key) { return key == "1-1-1"; },
+    };
 
     EXPECT_EQ(PlayerData::Get<int>("Account/Exp/ignored"), 250);
     EXPECT_EQ(PlayerData::Get<int>("Account/Level"), 3);
@@ -221,7 +229,9 @@ TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
     shapes.records["Account/Items"] = {[](IData&) {
         return SavedShapes::Fields{{"type", {"", true}}, {"index", {0, true}}};
     }};
-    shapes.records["Account/UnlockStages"] = {[](IData&) { return SavedShapes::Fields{{"index", {0, true}}}; }};
+    shapes.records["Account/UnlockStages"] = {[](IData&) {
+        return SavedShapes::Fields{{"index", {0, true}}, {"new", {false}}};
+    }};
 
     const auto describe = [](std::string_view path, std::string_view key, std::string_view other) {
         std::vector<std::string> records;

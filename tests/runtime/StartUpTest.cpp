@@ -63,7 +63,7 @@ TEST_F(RestartTest, ProgressComesBackFromDiskAndADamagedEntryCostsOnlyItself) {
     configs.SaveString("DatasVersion", "eight");
 
     StartGame();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Account"), HasSubstr("DatasVersion")));
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(HasSubstr("Account"), HasSubstr("DatasVersion")));
     Play("expect Account/Exp 0\nexpect GameConfig/Offset 40");
 }
 

@@ -12,6 +12,7 @@
 #include "battle/stage/StageBattleComponent.h"
 #include "foundation/data/DataManager.h"
 #include "runtime/config/ConfigManager.h"
+#include "runtime/config/SavedEntries.h"
 #include "runtime/time/CoroutineManager.h"
 
 namespace GameLogic {
@@ -178,7 +179,7 @@ void StageBattleComponent::SetAutoPlay(bool val) {
         GirlManager::instance().Land();
     }
     const std::string text = Value(val).ToString();
-    ConfigManager::instance().SaveString("IsAutoPlay", text);
+    ConfigManager::instance().SaveString(SavedEntries::isAutoPlay, text);
     BattleProperty::instance().isAutoPlay = val;
     Announce("Battle/OnSetAutoPlay");
     Log::Info("Set auto play : {}", text);

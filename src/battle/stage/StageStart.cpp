@@ -28,6 +28,7 @@
 #include "runtime/assets/AssetBundleManager.h"
 #include "runtime/audio/AudioManager.h"
 #include "runtime/config/ConfigManager.h"
+#include "runtime/config/SavedEntries.h"
 #include "runtime/scenes/SceneManager.h"
 
 namespace GameLogic {
@@ -44,7 +45,7 @@ bool IsKnownCharacter(int index) {
 } // namespace
 
 StageBattleComponent::StageBattleComponent() {
-    const std::string saved = ConfigManager::instance().GetString("IsAutoPlay");
+    const std::string saved = ConfigManager::instance().GetString(SavedEntries::isAutoPlay);
     BattleProperty::instance().isAutoPlay = TryParseBool(saved).value_or(false);
 }
 

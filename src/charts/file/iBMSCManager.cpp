@@ -7,6 +7,7 @@
 #include "foundation/utils/AssetsUtils.h"
 #include "foundation/utils/FileUtils.h"
 #include "runtime/config/ConfigManager.h"
+#include "runtime/config/SavedEntries.h"
 
 namespace GameLogic {
 namespace {
@@ -36,7 +37,7 @@ std::optional<std::string> ReadChartText(const std::string& bmsName) {
 
 /// Adds the name to the charts that this device has read, and tells whether it was new.
 bool RememberName(const std::string& bmsName) {
-    constexpr std::string_view key = "BmsNames";
+    constexpr std::string_view key = SavedEntries::chartNames;
     ConfigManager& preferences = ConfigManager::instance();
     ConfigManager::Texts names = preferences.GetObject<ConfigManager::Texts>(key).value_or(ConfigManager::Texts());
     if (std::ranges::find(names, bmsName) != names.end())

@@ -1,6 +1,9 @@
 #include "foundation/data/DataManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/scene/FrameLoop.h"
 #include "foundation/data/SavedValues.h"
 #include "foundation/pools/ListPool.h"
 #include "foundation/utils/LinqUtils.h"
@@ -9,11 +12,12 @@
 #include "foundation/variables/Constance.h"
 #include "runtime/assets/AssetBundleManager.h"
 #include "runtime/config/ConfigManager.h"
+#include "runtime/config/SavedEntries.h"
 
 namespace QuilloTools {
 namespace {
 
-constexpr char VERSION_KEY[] = "DatasVersion";
+constexpr std::string_view VERSION_KEY = SavedEntries::datasVersion;
 
 void LogNotFound(std::string_view name) {
     Log::Info("Data with uid {0} not found!", name);
@@ -22,8 +26,17 @@ void LogNotFound(std::string_view name) {
 } // namespace
 
 void DataManager::Init() {
-    Load();
+    // What a save of another version holds is not read: this game can't tell what it lacks or doesn't know.
     VersionCheckUp();
+    Load();
+    LeaveOutUnknownEntries();
+    // Before the preferences are written at the end of the frame.
+    FrameLoop::On(FramePhase::Render).Add(this, [this] { WriteMends(); });
+}
+
+void DataManager::Destroy() {
+    // A store that replaces this one writes what it mended itself.
+    FrameLoop::On(FramePhase::Render).RemoveAllOf(this);
 }
 
 void DataManager::Load() {
@@ -39,7 +52,9 @@ void DataManager::Load() {
     // Only now are all of the templates known.
     for (const Ref<SingletonDataObject>& data : Singletons()) {
         SavedValues::Check(*data, Service<SavedShapes>(), m_Datas);
-        SavedValues::KeepWhatANewPlayerHas(*data, Service<SavedShapes>());
+        // What comes back is the game's own default, so it needs no word, but the save that lacked it is kept.
+        if (SavedValues::KeepWhatANewPlayerHas(*data, Service<SavedShapes>()))
+            MarkMended();
     }
 }
 
@@ -51,9 +66,28 @@ void DataManager::VersionCheckUp() {
         configs.SaveObject(VERSION_KEY, m_Version);
     } else if (version != m_Version) {
         SetSavesAside(version);
-        Reset();
-        instance();
+        configs.ClearAllPrefs();
+        configs.SaveObject(VERSION_KEY, m_Version);
     }
+}
+
+void DataManager::LeaveOutUnknownEntries() {
+    ConfigManager& configs = ConfigManager::instance();
+    for (const std::string& key : configs.SavedKeys()) {
+        const Ref<IData>* data = m_Datas.Find(key);
+        const bool isObject = data && data->As<SingletonDataObject>() && data->As<SingletonDataObject>()->isSaved();
+        if (isObject || LinqUtils::Contains(SavedEntries::all, key))
+            continue;
+        PlayerData::WarnMended("The saved entry \"{}\" is not one that the game keeps, so it is left out", key);
+        configs.MarkDamaged(key);
+    }
+}
+
+void DataManager::WriteMends() {
+    if (!std::exchange(m_IsMended, false))
+        return;
+    ConfigManager::instance().MarkMended();
+    Save();
 }
 
 void DataManager::SetSavesAside(int version) {
@@ -174,6 +208,13 @@ void DataManager::GetFileNames(std::vector<std::string>* list) const {
         *list = LinqUtils::Select(Singletons(), &Asset::name);
     else
         Log::Error("List can't be null");
+}
+
+void PlayerData::Detail::WarnMended(std::string_view warning) {
+    Log::Warning("{}", warning);
+    // A record that no store holds is no save.
+    if (DataManager* store = DataManager::Peek())
+        store->MarkMended();
 }
 
 void PlayerData::RestoreDefault(std::string_view path, std::string_view reason) {

@@ -32,6 +32,10 @@ public:
 
     void Load();
     void Save() const;
+    /// Something saved was of no use to the game and has been left out or replaced in memory. Before this frame's
+    /// preferences are written, every data object is saved in its mended form, and the file as it was read is kept
+    /// beside it, so that the next start finds nothing to mend however little else the player does.
+    void MarkMended() { m_IsMended = true; }
     /// Wipes every preference and restores the defaults. A new store replaces this one, and the variables and lists
     /// that were taken from it are no longer the player's.
     void Reset();
@@ -47,10 +51,14 @@ private:
     static constexpr int m_Version = 8;
 
     void Init() override;
-    /// Saves of another version are kept aside before the store starts anew: a later game may read them.
+    void Destroy() override;
+    /// Saves of another version are kept aside, unread, before the store starts anew: a later game may read them.
     void VersionCheckUp();
     void SetSavesAside(int version);
     void ResetLocalData() const;
+    /// An entry of a name that the game neither reads nor writes is of no use to it, whatever it holds.
+    void LeaveOutUnknownEntries();
+    void WriteMends();
     std::vector<Ref<SingletonDataObject>> Singletons() const;
 
     /// Gives each field its value, and returns those that they had.
@@ -59,6 +67,7 @@ private:
     OrderedMap<Ref<IData>> m_Datas;
     /// The player's own values of the fields that hold temporary ones, by path.
     OrderedMap<Value> m_SetAside;
+    bool m_IsMended = false;
 };
 
 /// The short way to a field: `PlayerData::Get<int>("Account/Level")`. The rules are those of `VariableUtils`.
@@ -74,8 +83,20 @@ void Set(std::string_view path, const T& value) {
     VariableUtils::SetResult(DataManager::instance().GetVariable(path), value);
 }
 
+namespace Detail {
+void WarnMended(std::string_view warning);
+}
+
 /// Gives a field that the save left unreadable a copy of its default, with a warning.
 void RestoreDefault(std::string_view path, std::string_view reason);
+
+/// Tells, with a warning, of a saved value that the game can't use and has left out or put its own in place of. Every
+/// such warning comes this way, so that the store writes what it mended back at once, as `MarkMended` says, and none
+/// is told twice.
+template <class... Args>
+void WarnMended(fmt::format_string<Args...> format, Args&&... args) {
+    Detail::WarnMended(fmt::format(format, std::forward<Args>(args)...));
+}
 
 /// The field's own list, by the rules of `IData::GetList`.
 template <class Element = Ref<IData>>

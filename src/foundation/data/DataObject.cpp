@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Serialiser.h"
 #include "engine/core/TypeBuilder.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/data/SavedValues.h"
 #include "foundation/values/Values.h"
 #include "foundation/variables/Constance.h"
@@ -69,7 +70,7 @@ Bytes SingletonDataObject::ToBytes() const {
 }
 
 void SingletonDataObject::LoadFromBytes(std::span<const uint8_t> bytes) {
-    const std::optional<Fields> saved = SavedValues::Read(bytes, name());
+    const std::optional<Fields> saved = SavedValues::Read(bytes, *this, Service<SavedShapes>());
     if (!saved)
         return;
     for (const auto& [key, variable] : *saved) {
@@ -79,14 +80,15 @@ void SingletonDataObject::LoadFromBytes(std::span<const uint8_t> bytes) {
             if (const std::string problem = ProblemOfAddedKey(variable); problem.empty())
                 m_Fields[key] = variable;
             else
-                Log::Warning("The saved \"{0}/{1}\" is left out: {2}", name(), key, problem);
+                PlayerData::WarnMended("The saved \"{0}/{1}\" is left out: {2}", name(), key, problem);
             continue;
         }
         try {
             m_Fields[key] = SavedValues::Fit(*asset, variable);
         } catch (const Error& error) {
-            Log::Warning("The saved \"{0}/{1}\" is not what the game reads there, so its default is used: {2}", name(),
-                         key, error.what());
+            PlayerData::WarnMended(
+                "The saved \"{0}/{1}\" is not what the game reads there, so its default is used: {2}", name(), key,
+                error.what());
         }
     }
 }

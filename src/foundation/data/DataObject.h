@@ -34,6 +34,9 @@ public:
     /// that can't be read as its default's type is logged and leaves that one field at its default.
     void LoadFromBytes(std::span<const uint8_t> bytes);
 
+    /// Whether it is kept in the preferences, under its name.
+    bool isSaved() const { return m_IsSaved; }
+
     bool isSync = false;
 
 protected:

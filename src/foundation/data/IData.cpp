@@ -1,6 +1,6 @@
 #include "foundation/data/IData.h"
 
-#include "engine/core/Log.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/variables/Constance.h"
 
 namespace QuilloTools {
@@ -14,7 +14,7 @@ void IData::SetItem(std::string_view key, Ref<IVariable> variable) {
 }
 
 void IData::RestoreDefault(std::string_view key, std::string_view reason) {
-    Log::Warning("The saved \"{0}\" {1}, so its default is used", PathOf(key), reason);
+    PlayerData::WarnMended("The saved \"{0}\" {1}, so its default is used", PathOf(key), reason);
     const Ref<IVariable> fallback = Default(key);
     SetItem(key, fallback ? DeepCopy(fallback) : Constance::Of({}));
 }

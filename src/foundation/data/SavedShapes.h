@@ -9,8 +9,10 @@
 namespace QuilloTools {
 
 /// What the game reads in the saved records that have no template of their own, and under the keys that it adds to
-/// data objects beyond their fields. The game describes them once, in `Service<SavedShapes>()`, before the store is
-/// made; the store holds every saved record to them as it loads, as it holds top-level fields to their defaults.
+/// data objects beyond their fields. A saved name that none of them, nor a template or a data object, has is one that
+/// the game neither reads nor writes, and is left out. The game describes them once, in `Service<SavedShapes>()`,
+/// before the store is made; the store holds every saved record to them as it loads, as it holds top-level fields to
+/// their defaults.
 struct SavedShapes {
     /// A field that readers take, given by a value of its kind, which a field of another kind gives way to.
     struct Field {
@@ -34,6 +36,9 @@ struct SavedShapes {
     struct AddedKey {
         Value kind;
         std::optional<Record> records;
+        /// Whether the game adds a key of this name, such as the uid of one of its tasks. A key of any other name is
+        /// of no use to it.
+        std::function<bool(std::string_view key)> isNamed = [](std::string_view) { return false; };
     };
 
     /// By the path of the saved list that holds them, as "Account/Messages".

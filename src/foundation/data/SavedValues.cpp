@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Reader.h"
 #include "foundation/data/Data.h"
@@ -271,8 +270,23 @@ Ref<IVariable> ReadField(Json node, const std::string& path, bool mayHoldStandIn
         field = Reader(node, place).Read<Ref<IVariable>>();
     }
     for (const std::string& warning : warnings)
-        Log::Warning("{}", warning);
+        PlayerData::WarnMended("{}", warning);
     return field;
+}
+
+// Names
+
+/// Something saved under a name that the game neither reads nor writes there, as a bit flipped in a name leaves it.
+void WarnUnknownName(const std::string& path) {
+    PlayerData::WarnMended("The saved \"{}\" has a name that the game doesn't keep there, so it is left out", path);
+}
+
+/// A data object's own field, or a key that the game adds to it.
+bool IsNameOf(const SingletonDataObject& data, const std::string& key, const SavedShapes& shapes) {
+    if (data.Default(key))
+        return true;
+    const SavedShapes::AddedKey* added = shapes.addedKeys.Find(data.name());
+    return added && added->isNamed(key);
 }
 
 // Records
@@ -310,6 +324,22 @@ Ref<IVariable> DefaultOf(Datas::Data& record, const std::string& key, const Save
     return Constance::Of(field.kind);
 }
 
+/// Where the game tells what such a record holds, a field of any other name is of no use to it. A field that the
+/// template works out is left to the check of those.
+void LeaveOutUnknownFields(Datas::Data& record, const std::string& path, const Shape& shape,
+                           const SavedShapes::Record* rule, const OrderedMap<Ref<IData>>& datas) {
+    if (!rule && record.uid().empty())
+        return;
+    const Fields* ofTemplate = record.uid().empty() ? nullptr : &datas.At(record.uid())->fields();
+    record.ownFields().RemoveIf([&](const auto& entry) {
+        const std::string& key = entry.first;
+        const bool isUnknown = !shape.Contains(key) && !(ofTemplate && ofTemplate->Contains(key));
+        if (isUnknown)
+            WarnUnknownName(path + DataManager::splitChar + key);
+        return isUnknown;
+    });
+}
+
 /// Gives each field that doesn't fit its default, with a warning; or, where a needed one doesn't fit, the reason why
 /// the record is of no use.
 std::string FitRecord(Datas::Data& record, const std::string& path, const SavedShapes::Record* rule,
@@ -330,11 +360,13 @@ std::string FitRecord(Datas::Data& record, const std::string& path, const SavedS
         } catch (const Error& error) {
             if (field.isNeeded)
                 return fmt::format("its \"{}\" is not what the game reads there: {}", key, error.what());
-            Log::Warning("The saved \"{0}/{1}\" is not what the game reads there, so its default is used: {2}", path,
-                         key, error.what());
+            PlayerData::WarnMended(
+                "The saved \"{0}/{1}\" is not what the game reads there, so its default is used: {2}", path, key,
+                error.what());
             own[key] = DeepCopy(fallback);
         }
     }
+    LeaveOutUnknownFields(record, path, shape, rule, datas);
     // A literal over a field that the template works out would stand in for the working out.
     if (!record.uid().empty()) {
         const Fields& fields = datas.At(record.uid())->fields();
@@ -342,8 +374,9 @@ std::string FitRecord(Datas::Data& record, const std::string& path, const SavedS
             const Ref<IVariable>* templateField = fields.Find(entry.first);
             const bool isWorkedOut = templateField && !templateField->template As<Constance>();
             if (isWorkedOut)
-                Log::Warning("The saved \"{0}/{1}\" is worked out by the game, so the saved one is passed over", path,
-                             entry.first);
+                PlayerData::WarnMended(
+                    "The saved \"{0}/{1}\" is worked out by the game, so the saved one is passed over", path,
+                    entry.first);
             return isWorkedOut;
         });
     }
@@ -387,8 +420,8 @@ void CheckList(List<Element>& list, const std::string& path, const SavedShapes::
             element ? ProblemOfElement(ValueOf(element), elementPath, rule, isOfRecords, shapes, datas)
                     : "it holds nothing";
         if (!problem.empty())
-            Log::Warning("The saved \"{0}\" is of no use to the game, so it leaves its list: {1}", elementPath,
-                         problem);
+            PlayerData::WarnMended("The saved \"{0}\" is of no use to the game, so it leaves its list: {1}",
+                                   elementPath, problem);
         return !problem.empty();
     });
 }
@@ -447,7 +480,8 @@ void CheckAddedKeys(SingletonDataObject& data, const SavedShapes::AddedKey& adde
         const std::string path = data.name() + DataManager::splitChar + key;
         const std::string problem = ProblemOfAddedKey(variable, path, added, shapes, datas);
         if (!problem.empty())
-            Log::Warning("The saved \"{0}\" is not what the game keeps there, so it is left out: {1}", path, problem);
+            PlayerData::WarnMended("The saved \"{0}\" is not what the game keeps there, so it is left out: {1}", path,
+                                   problem);
         return !problem.empty();
     });
 }
@@ -538,7 +572,8 @@ bool GiveBack(ListBase& list, std::size_t place, const Value& element) {
 
 } // namespace
 
-std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& name) {
+std::optional<Fields> Read(std::span<const uint8_t> bytes, const SingletonDataObject& data, const SavedShapes& shapes) {
+    const std::string& name = data.name();
     bool hasStandIns = false;
     Warnings leftOut;
     const CborStandIns standIns{
@@ -557,11 +592,16 @@ std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& na
     if (!document.is_object() || StandInWhy(document))
         throw ContentError(name + ": a saved entry is a record of fields");
     for (const std::string& warning : leftOut)
-        Log::Warning("{}", warning);
+        PlayerData::WarnMended("{}", warning);
 
     Fields fields;
-    for (auto& [key, node] : document.items())
-        fields[key] = ReadField(std::move(node), name + DataManager::splitChar + key, hasStandIns);
+    for (auto& [key, node] : document.items()) {
+        const std::string path = name + DataManager::splitChar + key;
+        if (IsNameOf(data, key, shapes))
+            fields[key] = ReadField(std::move(node), path, hasStandIns);
+        else
+            WarnUnknownName(path);
+    }
     return fields;
 }
 

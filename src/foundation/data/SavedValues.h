@@ -15,10 +15,11 @@ class SingletonDataObject;
 /// that is of no use leaves its list, and an element that can't be read leaves its list too.
 namespace SavedValues {
 
-/// The fields of a saved entry. A part that can't be read, such as a number that doesn't fit 32 bits, is dropped
-/// from its list, or stands as a `Values::Unreadable` that the checks below give way to a default. None for an entry
-/// that saved none; throws ContentError when the bytes are not an entry at all.
-std::optional<Fields> Read(std::span<const uint8_t> bytes, const std::string& name);
+/// The saved fields of a data object. A part that can't be read, such as a number that doesn't fit 32 bits, is dropped
+/// from its list, or stands as a `Values::Unreadable` that the checks below give way to a default. A field of a name
+/// that the data object lacks and the game doesn't add to it is left out unread. None for an entry that saved none;
+/// throws ContentError when the bytes are not an entry at all.
+std::optional<Fields> Read(std::span<const uint8_t> bytes, const SingletonDataObject& data, const SavedShapes& shapes);
 
 /// The saved literal in the form of the default. A number field takes a number, or its text, that fits its kind; a
 /// typed one converts it as its readers would, an untyped one keeps it. A list field takes a list, and a typed field

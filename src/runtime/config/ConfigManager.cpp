@@ -123,6 +123,10 @@ ConfigManager::Table ConfigManager::Convert(std::string_view path) {
     return nullptr;
 }
 
+std::vector<std::string> ConfigManager::SavedKeys() const {
+    return Service<Preferences>().keys();
+}
+
 std::string ConfigManager::GetString(std::string_view key) const {
     return Service<Preferences>().GetString(key);
 }
@@ -157,6 +161,10 @@ ConfigManager::Stored<T> ConfigManager::GetObject(std::string_view key) {
 
 void ConfigManager::MarkDamaged(std::string_view key) const {
     Service<Preferences>().MarkDamaged(key);
+}
+
+void ConfigManager::MarkMended() const {
+    Service<Preferences>().MarkMended();
 }
 
 void ConfigManager::Delete(std::string_view key) {

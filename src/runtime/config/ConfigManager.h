@@ -72,6 +72,8 @@ public:
     template <class T>
     using Stored = std::conditional_t<std::is_arithmetic_v<T>, T, std::optional<T>>;
 
+    /// The keys of the entries, in order.
+    std::vector<std::string> SavedKeys() const;
     /// The empty text when the key is absent.
     std::string GetString(std::string_view key) const;
     void SaveString(std::string_view key, std::string_view text);
@@ -85,6 +87,9 @@ public:
     Stored<T> GetObject(std::string_view key);
     /// The entry can't be read: it is left out, and the file as it was read is kept aside before the mend is written.
     void MarkDamaged(std::string_view key) const;
+    /// Something that the preferences hold was of no use and has been left out or replaced: the file as it was read is
+    /// kept aside before the mend is written, at the end of this frame.
+    void MarkMended() const;
 
     void Delete(std::string_view key);
     void ClearAllPrefs();

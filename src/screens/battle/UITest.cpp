@@ -8,6 +8,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "runtime/audio/AudioManager.h"
 #include "runtime/config/ConfigManager.h"
+#include "runtime/config/SavedEntries.h"
 #include "runtime/events/EventManager.h"
 #include "runtime/time/CoroutineManager.h"
 #include "screens/battle/PnlBattle.h"
@@ -15,8 +16,8 @@
 namespace GameLogic {
 namespace {
 
-constexpr std::string_view SAVED_INDEX = "EditorModeIndex";
-constexpr std::string_view SAVED_DIFFICULTY = "EditorModeDifficulty";
+constexpr std::string_view SAVED_INDEX = SavedEntries::editorModeIndex;
+constexpr std::string_view SAVED_DIFFICULTY = SavedEntries::editorModeDifficulty;
 constexpr float HIDE_SECONDS = 0.1f;
 
 std::optional<std::string> HeaderOf(const UITest::Chart& chart, std::string_view key) {
