@@ -244,6 +244,10 @@ TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
                 ElementsAre("0 False", "1 True", "2 False", "3 True"));
     EXPECT_THAT(PlayerData::GetList<int>("Account/UnlockAlbums")->items, ElementsAre(0));
     EXPECT_THAT(TakeLog(LogLevel::Warning), IsEmpty());
+
+    // What came back is written at once, and the save that lacked it is kept beside it.
+    RunFrames();
+    EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("preferences.json.damaged-1")));
 }
 
 TEST_F(DataManagerTest, AListOfOtherElementsGivesWayToItsDefaultHoweverItIsRead) {
