@@ -53,9 +53,11 @@ constexpr int KEPT_DAMAGED_COPIES = 3;
 constexpr std::string_view DAMAGED = "damaged";
 constexpr std::string_view UNREADABLE = "unreadable";
 
+constexpr int LARGEST_COPY_NUMBER = 999'999'999;
+
 /// The number of a copy as the game names one: 1 and up, in digits with no sign, blank or leading zero, and below a
 /// billion, so that the next number can't overflow. Any other name beside the file is none of the game's copies, and is
-/// neither counted nor removed.
+/// neither counted, renumbered nor removed.
 std::optional<int> NumberOfCopy(std::string_view digits) {
     const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
     if (digits.empty() || digits.size() > 9 || digits.front() == '0' || !std::ranges::all_of(digits, isDigit))
@@ -93,9 +95,24 @@ void RemoveOldestDamage(const fs::path& file, std::string_view label) {
         fs::remove(AsideName(file, label, numbers[index]), error);
 }
 
-/// After the highest number taken, so that the latest copy is always the highest.
+/// Gives the copies the numbers from 1 up, in the order that they had, and tells the numbers that they have then.
+std::vector<int> NumberAnew(const fs::path& file, std::string_view label, const std::vector<int>& numbers) {
+    std::vector<int> renumbered;
+    for (const int number : numbers) {
+        const int next = static_cast<int>(renumbered.size()) + 1;
+        std::error_code error;
+        fs::rename(AsideName(file, label, number), AsideName(file, label, next), error);
+        renumbered.push_back(error ? number : next);
+    }
+    return renumbered;
+}
+
+/// After the highest number taken, so that the latest copy is always the highest. Where the highest is the last that a
+/// copy can have, the copies are numbered anew from 1 first, so that none is written over.
 fs::path NextAside(const fs::path& file, std::string_view label) {
-    const std::vector<int> numbers = NumbersAside(file, label);
+    std::vector<int> numbers = NumbersAside(file, label);
+    if (!numbers.empty() && numbers.back() == LARGEST_COPY_NUMBER)
+        numbers = NumberAnew(file, label, numbers);
     return AsideName(file, label, numbers.empty() ? 1 : numbers.back() + 1);
 }
 

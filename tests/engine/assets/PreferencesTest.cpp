@@ -298,6 +298,20 @@ TEST_F(PreferencesTest, AnEntryThatCantBeReadIsKeptOnceBeforeTheFirstWriteAndOnl
     }
     EXPECT_FALSE(std::filesystem::exists(folder() / "preferences.json.damaged-2"));
     EXPECT_TRUE(std::filesystem::exists(folder() / "preferences.json.damaged-3"));
+
+    // Past the highest number that a copy can have, the copies are numbered anew in their order, and none is lost.
+    std::ofstream(folder() / "preferences.json.damaged-999999999") << "highest";
+    std::ofstream(folder() / "preferences.json") << R"({"Name": "damaged 6"})";
+    {
+        Preferences preferences;
+        preferences.Open(folder());
+        preferences.MarkDamaged("Name");
+        RunFrames();
+    }
+    EXPECT_EQ(ReadFile(folder() / "preferences.json.damaged-3"), R"({"Name": "damaged 5", "Other": "1"})");
+    EXPECT_EQ(ReadFile(folder() / "preferences.json.damaged-4"), "highest");
+    EXPECT_EQ(ReadFile(folder() / "preferences.json.damaged-5"), R"({"Name": "damaged 6"})");
+    EXPECT_FALSE(std::filesystem::exists(folder() / "preferences.json.damaged-999999999"));
     for (const std::string& other : others)
         EXPECT_EQ(ReadFile(folder() / ("preferences.json.damaged-" + other)), other);
 }
