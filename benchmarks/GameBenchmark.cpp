@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <span>
 
 #include "BenchmarkGame.h"
@@ -26,8 +27,12 @@ public:
         state.counters["ms_median"] = Percentile(all, 50);
         state.counters["ms_99th"] = Percentile(all, 99);
         state.counters["ms_worst"] = Percentile(all, 100);
-        state.counters["ms_first_half"] = Percentile(all.first(all.size() / 2), 50);
-        state.counters["ms_second_half"] = Percentile(all.last(all.size() / 2), 50);
+        const double firstHalf = Percentile(all.first(all.size() / 2), 50);
+        const double secondHalf = Percentile(all.last(all.size() / 2), 50);
+        state.counters["ms_first_half"] = firstHalf;
+        state.counters["ms_second_half"] = secondHalf;
+        // Within a run, since the machine's speed from one run to the next varies more than this.
+        state.counters["second_over_first"] = secondHalf / firstHalf;
     }
 
 private:
@@ -52,21 +57,35 @@ void FramesOfTheDensestChart(benchmark::State& state) {
     frames.Report(state);
 }
 
-/// The argument is the song. Only the drawing is timed.
-void DrawingABattle(benchmark::State& state) {
-    Laps frames;
-    int mostDrawCalls = 0;
+/// Plays the master chart of a song, and draws each of its frames with `draw`.
+void PlayDrawn(int song, const std::function<void(HeadlessHost&)>& draw) {
     BenchmarkGame game;
-    game.EnterBattle(static_cast<int>(state.range()));
+    game.EnterBattle(song);
     game.host().DrawFrame();
-    FrameLoop::On(FramePhase::FrameEnd).Add([&] {
-        frames.Begin();
-        mostDrawCalls = std::max(mostDrawCalls, game.host().DrawFrame());
-        frames.End();
-    });
-    for (auto _ : state)
-        game.Play("perform");
+    FrameLoop::On(FramePhase::FrameEnd).Add([&] { draw(game.host()); });
+    game.Play("perform");
+}
+
+/// The argument is the song. Only the drawing is timed, as a window draws it: a large picture new to a frame is
+/// decoded beside it, and is drawn from another size or not at all until that is done. How far the decoding has got
+/// depends on the machine, and so would the draw calls; they are counted in a second play whose frames wait for their
+/// pictures.
+void DrawingABattle(benchmark::State& state) {
+    const auto song = static_cast<int>(state.range());
+    Laps frames;
+    for (auto _ : state) {
+        PlayDrawn(song, [&](HeadlessHost& host) {
+            frames.Begin();
+            host.DrawFrame();
+            frames.End();
+        });
+    }
     frames.Report(state);
+
+    int mostDrawCalls = 0;
+    PlayDrawn(song, [&](HeadlessHost& host) {
+        mostDrawCalls = std::max(mostDrawCalls, host.DrawFrame(/*waitsForPictures*/ true));
+    });
     state.counters["draw_calls"] = mostDrawCalls;
 }
 

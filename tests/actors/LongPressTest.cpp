@@ -6,8 +6,12 @@
 namespace GameLogic {
 namespace {
 
+using testing::IsEmpty;
+
 using LongPressTest = ActorTest;
 
+// Each press also leaves the stage once it is over, whatever became of it: a node left switched on would cost every
+// frame to the end of the song.
 TEST_F(LongPressTest, HeldThroughItAddsTwoToTheComboAndReleasedEarlyItOnlyResetsIt) {
     const struct {
         int release;
@@ -32,6 +36,7 @@ TEST_F(LongPressTest, HeldThroughItAddsTwoToTheComboAndReleasedEarlyItOnlyResets
             EXPECT_EQ(runner().GetHp(), 300);
             EXPECT_EQ(girlAnimation(), "Run");
             EXPECT_FALSE(girl().IsAir() || girl().IsJumpingAction());
+            EXPECT_THAT(NotesOnStage(), IsEmpty());
         }
     }
 }
@@ -74,6 +79,7 @@ TEST_F(LongPressTest, AFailedPressMissesEveryNodeHeadIncludedAndTakesNoLateTap) 
         EXPECT_EQ(ResultOf(Ground, 4000), JudgeResult::Miss);
         EXPECT_EQ(stage().GetCombo(), 0);
         EXPECT_EQ(tally().GetComboMiss(), 1);
+        EXPECT_THAT(NotesOnStage(), IsEmpty());
     }
 }
 

@@ -20,6 +20,8 @@
 namespace GameLogic {
 namespace {
 
+using testing::IsEmpty;
+
 using NotesTest = ActorTest;
 
 constexpr float STRIKE_X = -3.88f;
@@ -51,8 +53,7 @@ TEST_F(NotesTest, EveryNoteIsAtTheStrikePointAtItsTimeAndLeavesAfterwards) {
         });
         At(time + 1000);
         EXPECT_GE(sightings, 26);
-        for (const MusicData& note : stage().GetMusicData())
-            EXPECT_TRUE(note.noteData.type == 0 || !ObjectOf(note.objId)->activeSelf()) << note.noteData.uid;
+        EXPECT_THAT(NotesOnStage(), IsEmpty()) << fps;
         StopGame();
     }
 }

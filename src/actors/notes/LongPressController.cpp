@@ -54,23 +54,27 @@ struct Finger {
     bool hasReacted;
 };
 
-/// Every node of the press that starts at `head`, the head itself included.
-std::vector<Handle<LongPressController>> NodesOf(int head) {
-    const StageBattleComponent& stage = StageBattleComponent::instance();
-    const MusicData& start = stage.GetMusicDataByIdx(head);
+/// The nodes of a press on that lane whose head has that chart time, and the head itself if `head` is one. Only the
+/// nodes that follow a head carry its time; the head itself carries none.
+std::vector<Handle<LongPressController>> NodesOf(bool isAir, Decimal headTime, int head) {
     std::vector<Handle<LongPressController>> nodes;
-    if (!start.isLongPressStart())
-        return nodes;
-    for (const MusicData& note : stage.GetMusicData()) {
-        // Only the nodes that follow a head carry its time; the head itself carries none.
-        const bool follows = (note.isLongPressing || note.isLongPressEnd) && note.isAir() == start.isAir() &&
-                             note.longPressPTick == start.configData.time;
+    for (const MusicData& note : StageBattleComponent::instance().GetMusicData()) {
+        const bool follows =
+            (note.isLongPressing || note.isLongPressEnd) && note.isAir() == isAir && note.longPressPTick == headTime;
         if (note.objId != head && !follows)
             continue;
         if (const auto node = GameMusicScene::instance()->objCtrls[note.objId].As<LongPressController>())
             nodes.push_back(node);
     }
     return nodes;
+}
+
+/// Every node of the press that starts at `head`, the head itself included.
+std::vector<Handle<LongPressController>> NodesOf(int head) {
+    const MusicData& start = StageBattleComponent::instance().GetMusicDataByIdx(head);
+    if (!start.isLongPressStart())
+        return {};
+    return NodesOf(start.isAir(), start.configData.time, head);
 }
 
 /// Gets the runner out of a holding pose that nothing else has ended.
@@ -155,6 +159,11 @@ void LongPressController::TouchEndResult(const TimeNodeOrder& tno) {
         bar->DestroyLongPress(tno.result);
     enemies.SetLongPressEffect(false, tno.isAir, true);
     isActive = false;
+}
+
+void LongPressController::LeaveStage() const {
+    for (const Handle<LongPressController>& node : NodesOf(isOnAir, m_MusicData.longPressPTick, -1))
+        node->gameObject().SetActive(false);
 }
 
 void LongPressController::LongPressHurt() {

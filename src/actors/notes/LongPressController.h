@@ -29,6 +29,10 @@ public:
     void TouchEndResult(const TimeNodeOrder& tno);
     /// Fails the press: the combo is lost, but no hit points.
     void LongPressHurt();
+    /// Called on the end node once the clock has passed its window. No node of the press but its head takes a slot
+    /// after that, so the others are switched off; the head goes with its bar. Held on, a song's presses would add to
+    /// the work of every frame until its end.
+    void LeaveStage() const;
 
     /// Neither its success nor its failure has been applied yet.
     bool isActive = true;

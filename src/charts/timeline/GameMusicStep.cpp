@@ -176,10 +176,13 @@ void GameMusic::StepLongPress(TimeNodeOrder& slot) {
         stage.curLpsIdx(slot.isAir) = slot.idx;
     m_TnoIdx = slot.idx;
 
-    if (stage.IsAutoPlay() || (slot.isLongPressEnd && !slot.isLast))
+    const auto press = ControllerOf<LongPressController>(slot);
+    if (!press || (slot.isLongPressEnd && !slot.isLast))
         return;
-    if (const auto press = ControllerOf<LongPressController>(slot))
+    if (!stage.IsAutoPlay())
         press->OnControllerHit(slot);
+    if (slot.isLongPressEnd)
+        press->LeaveStage();
 }
 
 } // namespace GameLogic

@@ -128,6 +128,20 @@ TEST_F(RenderingTest, AShaderSeesTheWholeSquareOfAPictureThatSharesATexture) {
     EXPECT_EQ(host().DrawFrame(), 1) << "both are in the atlas, and share the material";
 }
 
+TEST_F(RenderingTest, ALargePictureNewToALaterFrameShowsLateUnlessTheFrameWaitsForIt) {
+    Service<Screen>().Resize(1440, 720);
+    for (const char* name : {"poster", "banner"})
+        AddPicture(name, R"(width="600" height="600")", R"(<rect width="600" height="600" fill="#f00"/>)");
+    // Past the first frames of the scene, which always wait.
+    for (int frame = 0; frame < 8; ++frame)
+        host().DrawFrame();
+
+    Show(R"("kind": "SpriteRenderer", "sprite": "poster")", {-1, 0});
+    EXPECT_EQ(host().DrawFrame(), 0);
+    Show(R"("kind": "SpriteRenderer", "sprite": "banner")", {1, 0});
+    EXPECT_EQ(host().DrawFrame(/*waitsForPictures*/ true), 2) << "each has a texture of its own";
+}
+
 TEST_F(RenderingTest, DamagedFilesAreReportedOnceAndStopNothing) {
     AddContent("art/empty.png", "not a picture");
     AddContent("art/broken.frag", "void main() { nonsense }");

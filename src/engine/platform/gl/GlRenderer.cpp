@@ -199,9 +199,9 @@ GlRenderer::GlRenderer() : m_State(std::make_unique<State>()) {}
 
 GlRenderer::~GlRenderer() = default;
 
-void GlRenderer::DrawFrame(int width, int height) {
+void GlRenderer::DrawFrame(int width, int height, bool waitsForPictures) {
     if (width > 0 && height > 0)
-        m_State->Draw(0, width, height, m_State->IsSceneNew());
+        m_State->Draw(0, width, height, m_State->IsSceneNew() || waitsForPictures);
 }
 
 void GlRenderer::SaveShot(const std::filesystem::path& file, int width, int height) {

@@ -15,8 +15,10 @@ public:
     GlRenderer();
     ~GlRenderer();
 
-    /// Draws the world as it stands into the context's own framebuffer, whose size is given in pixels.
-    void DrawFrame(int width, int height);
+    /// Draws the world as it stands into the context's own framebuffer, whose size is given in pixels. Past a scene's
+    /// first frames, a large picture new to the frame is decoded beside it and shows a few frames late, unless the
+    /// frame `waitsForPictures`.
+    void DrawFrame(int width, int height, bool waitsForPictures = false);
 
     /// Draws the world as it stands into a PNG file, whatever the size of the context's own framebuffer.
     /// Throws an Error when the file cannot be written.

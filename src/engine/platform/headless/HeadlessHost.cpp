@@ -58,10 +58,10 @@ HeadlessHost::Offscreen& HeadlessHost::offscreen() {
     return *m_Offscreen;
 }
 
-int HeadlessHost::DrawFrame() {
+int HeadlessHost::DrawFrame(bool waitsForPictures) {
     const Screen& screen = Service<Screen>();
     GlRenderer& renderer = offscreen().renderer;
-    renderer.DrawFrame(screen.width(), screen.height());
+    renderer.DrawFrame(screen.width(), screen.height(), waitsForPictures);
     renderer.Finish();
     return renderer.drawCalls();
 }

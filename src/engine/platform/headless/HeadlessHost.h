@@ -45,7 +45,9 @@ public:
 
     // Only these two need a graphics driver.
     /// Draws the world as a window would, waits for the picture to be complete, and tells the draw calls it took.
-    int DrawFrame();
+    /// A frame that `waitsForPictures` shows every picture at once, as a scene's first frames do, and so does not
+    /// depend on how fast the machine decodes them.
+    int DrawFrame(bool waitsForPictures = false);
     /// Draws the world as it stands into a PNG file.
     void SaveShot(const std::filesystem::path& file);
 
