@@ -120,12 +120,8 @@ void MendFields(Json& node, const std::string& path, Warnings& warnings) {
     }
 }
 
-/// Elements are tried a run at a time, and one by one only in a run that can't be read, so that one odd element
-/// in a long list costs about one more reading of the list.
-constexpr std::size_t ELEMENTS_TRIED_TOGETHER = 64;
-
 /// What the reader says of the element that stands alone in the list `key` of `node`, from the element's own place:
-/// where it stands in that run of one is no place in the saved list.
+/// where it stands alone is no place in the saved list.
 std::string ProblemOfTheOnlyElement(const Json& node, const std::string& key) {
     std::string problem = ProblemReading(node);
     const std::string place = Reader(node, "")[key][0].place();
@@ -137,31 +133,27 @@ std::string ProblemOfTheOnlyElement(const Json& node, const std::string& key) {
     return problem;
 }
 
-/// Keeps the elements of the run that can be read in the place of the list `key`, a member of `node`. In a run that
-/// can't be read, each element is mended, then tried alone.
-void KeepElementsReadableHere(Json& node, const std::string& key, Json::array_t run, std::size_t first,
-                              const std::string& path, Json::array_t& kept, Warnings& warnings) {
+/// Keeps the element if it can be read alone in the place of the list `key`, a member of `node`; if it can't, it is
+/// mended, then tried alone again.
+void KeepElementIfReadableHere(Json& node, const std::string& key, Json element, const std::string& path,
+                               Json::array_t& kept, Warnings& warnings) {
     Json& list = node[key];
-    list = std::move(run);
+    list = Json::array_t{std::move(element)};
     if (!HoldsStandIn(list) && ProblemReading(node).empty()) {
-        std::ranges::move(list.get_ref<Json::array_t&>(), std::back_inserter(kept));
+        kept.push_back(std::move(list[0]));
         return;
     }
-    run = std::move(list.get_ref<Json::array_t&>());
-    for (std::size_t index = 0; index < run.size(); ++index) {
-        const std::string elementPath = fmt::format("{}[{}]", path, first + index);
-        if (!Mend(run[index], elementPath, Slot::Element, warnings, false))
-            continue;
-        list = Json::array_t{std::move(run[index])};
-        if (const std::string problem = ProblemOfTheOnlyElement(node, key); !problem.empty())
-            warnings.push_back(LeavesItsList(elementPath, problem));
-        else
-            kept.push_back(std::move(list[0]));
-    }
+    if (!Mend(list[0], path, Slot::Element, warnings, false))
+        return;
+    if (const std::string problem = ProblemOfTheOnlyElement(node, key); !problem.empty())
+        warnings.push_back(LeavesItsList(path, problem));
+    else
+        kept.push_back(std::move(list[0]));
 }
 
 /// A list's elements are read as the kind of list says, so an element that is no object, such as a number in a list of
-/// records, can only be judged in its place: each is tried there, beside the rest of the node.
+/// records, can only be judged in its place: each is tried there alone, beside the rest of the node. An element that
+/// can be read costs one reading of the node without the rest of the list, so mending stays linear.
 void MendElementsHere(Json& node, const std::string& path, Warnings& warnings) {
     for (auto& [key, child] : node.items()) {
         if (!child.is_array())
@@ -169,12 +161,9 @@ void MendElementsHere(Json& node, const std::string& path, Warnings& warnings) {
         Json::array_t elements = std::move(child.get_ref<Json::array_t&>());
         Json::array_t kept;
         kept.reserve(elements.size());
-        for (std::size_t first = 0; first < elements.size(); first += ELEMENTS_TRIED_TOGETHER) {
-            const auto begin = elements.begin() + static_cast<std::ptrdiff_t>(first);
-            const auto end = elements.begin() +
-                             static_cast<std::ptrdiff_t>(std::min(elements.size(), first + ELEMENTS_TRIED_TOGETHER));
-            Json::array_t run(std::make_move_iterator(begin), std::make_move_iterator(end));
-            KeepElementsReadableHere(node, key, std::move(run), first, path, kept, warnings);
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            const std::string elementPath = fmt::format("{}[{}]", path, index);
+            KeepElementIfReadableHere(node, key, std::move(elements[index]), elementPath, kept, warnings);
         }
         child = std::move(kept);
     }
