@@ -85,13 +85,17 @@ Start StartToMenu(const std::filesystem::path& folder, const LongList& list) {
 }
 
 /// What makes a figure of no use: a save that was not read as it was written, or a warning that is missing or more.
+/// The odd save is warned of once, and of the copy kept of it as the mend is written at that start.
 std::string ProblemOf(const Start& clean, const Start& odd, const LongList& list, std::size_t count) {
     if (clean.length != count || odd.length != count)
         return fmt::format("{} held {} and {} elements, not {}", list.path, clean.length, odd.length, count);
     if (!clean.warnings.empty())
         return "The clean save was warned of: " + clean.warnings.front();
-    if (odd.warnings.size() != 1 || odd.warnings.front().find(list.path) == std::string::npos)
-        return fmt::format("The odd save gave {} warnings, not one of {}", odd.warnings.size(), list.path);
+    const bool isWarnedOnce = odd.warnings.size() == 2 && odd.warnings[0].find(list.path) != std::string::npos &&
+                              odd.warnings[1].find("preferences.json.damaged-1") != std::string::npos;
+    if (!isWarnedOnce)
+        return fmt::format("The odd save gave {} warnings, not one of {} and one of its copy", odd.warnings.size(),
+                           list.path);
     return {};
 }
 
