@@ -17,8 +17,6 @@
 namespace QuilloTools {
 namespace {
 
-constexpr std::string_view VERSION_KEY = SavedEntries::datasVersion;
-
 void LogNotFound(std::string_view name) {
     Log::Info("Data with uid {0} not found!", name);
 }
@@ -30,8 +28,6 @@ void DataManager::Init() {
     VersionCheckUp();
     Load();
     LeaveOutUnknownEntries();
-    // Before the preferences are written at the end of the frame.
-    FrameLoop::On(FramePhase::Render).Add(this, [this] { WriteMends(); });
 }
 
 void DataManager::Destroy() {
@@ -61,13 +57,13 @@ void DataManager::Load() {
 void DataManager::VersionCheckUp() {
     ConfigManager& configs = ConfigManager::instance();
     // A damaged version is logged and reads as 0, which wipes nothing.
-    const int version = configs.GetObject<int>(VERSION_KEY);
+    const int version = configs.GetObject<int>(SavedEntries::datasVersion);
     if (version == 0) {
-        configs.SaveObject(VERSION_KEY, m_Version);
+        configs.SaveObject(SavedEntries::datasVersion, m_Version);
     } else if (version != m_Version) {
         SetSavesAside(version);
         configs.ClearAllPrefs();
-        configs.SaveObject(VERSION_KEY, m_Version);
+        configs.SaveObject(SavedEntries::datasVersion, m_Version);
     }
 }
 
@@ -75,17 +71,24 @@ void DataManager::LeaveOutUnknownEntries() {
     ConfigManager& configs = ConfigManager::instance();
     for (const std::string& key : configs.SavedKeys()) {
         const Ref<IData>* data = m_Datas.Find(key);
-        const bool isObject = data && data->As<SingletonDataObject>() && data->As<SingletonDataObject>()->isSaved();
-        if (isObject || LinqUtils::Contains(SavedEntries::all, key))
+        const Ref<SingletonDataObject> object = data ? data->As<SingletonDataObject>() : nullptr;
+        if ((object && object->isSaved()) || LinqUtils::Contains(SavedEntries::all, key))
             continue;
         PlayerData::WarnMended("The saved entry \"{}\" is not one that the game keeps, so it is left out", key);
         configs.MarkDamaged(key);
     }
 }
 
-void DataManager::WriteMends() {
-    if (!std::exchange(m_IsMended, false))
+void DataManager::MarkMended() {
+    if (std::exchange(m_IsMended, true))
         return;
+    // Before the preferences are written at the end of the frame.
+    FrameLoop::On(FramePhase::Render).Add(this, [this] { WriteMends(); });
+}
+
+void DataManager::WriteMends() {
+    FrameLoop::On(FramePhase::Render).RemoveAllOf(this);
+    m_IsMended = false;
     ConfigManager::instance().MarkMended();
     Save();
 }
@@ -104,7 +107,7 @@ void DataManager::SetSavesAside(int version) {
 void DataManager::Reset() {
     ConfigManager& configs = ConfigManager::instance();
     configs.ClearAllPrefs();
-    configs.SaveObject(VERSION_KEY, m_Version);
+    configs.SaveObject(SavedEntries::datasVersion, m_Version);
     ResetLocalData();
     Singleton::Reset();
 }

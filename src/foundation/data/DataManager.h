@@ -35,7 +35,7 @@ public:
     /// Something saved was of no use to the game and has been left out or replaced in memory. Before this frame's
     /// preferences are written, every data object is saved in its mended form, and the file as it was read is kept
     /// beside it, so that the next start finds nothing to mend however little else the player does.
-    void MarkMended() { m_IsMended = true; }
+    void MarkMended();
     /// Wipes every preference and restores the defaults. A new store replaces this one, and the variables and lists
     /// that were taken from it are no longer the player's.
     void Reset();

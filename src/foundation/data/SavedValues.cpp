@@ -65,14 +65,19 @@ bool HoldsStandIn(const Json& node) {
     return std::ranges::any_of(node, [](const Json& child) { return HoldsStandIn(child); });
 }
 
-/// What the reader says of the node, as ".result: expected a 32-bit number", or empty when it can be read.
-std::string ProblemReading(const Json& node) {
+/// What the reader says of the node, as ".result: expected a 32-bit number", or empty when it can be read. A place
+/// `within` the node that the problem starts with is taken off, so that the problem is told from there.
+std::string ProblemReading(const Json& node, std::string_view within = "") {
     try {
         Reader(node, "").Read<Ref<Object>>();
         return {};
     } catch (const std::exception& error) {
-        const std::string_view problem = error.what();
-        return std::string(problem.starts_with(": ") ? problem.substr(2) : problem);
+        std::string_view problem = error.what();
+        if (problem.starts_with(within))
+            problem.remove_prefix(within.size());
+        if (problem.starts_with(": "))
+            problem.remove_prefix(2);
+        return std::string(problem);
     }
 }
 
@@ -120,19 +125,6 @@ void MendFields(Json& node, const std::string& path, Warnings& warnings) {
     }
 }
 
-/// What the reader says of the element that stands alone in the list `key` of `node`, from the element's own place:
-/// where it stands alone is no place in the saved list.
-std::string ProblemOfTheOnlyElement(const Json& node, const std::string& key) {
-    std::string problem = ProblemReading(node);
-    const std::string place = Reader(node, "")[key][0].place();
-    if (problem.starts_with(place)) {
-        problem.erase(0, place.size());
-        if (problem.starts_with(": "))
-            problem.erase(0, 2);
-    }
-    return problem;
-}
-
 /// Keeps the element if it can be read alone in the place of the list `key`, a member of `node`; if it can't, it is
 /// mended, then tried alone again.
 void KeepElementIfReadableHere(Json& node, const std::string& key, Json element, const std::string& path,
@@ -145,7 +137,9 @@ void KeepElementIfReadableHere(Json& node, const std::string& key, Json element,
     }
     if (!Mend(list[0], path, Slot::Element, warnings, false))
         return;
-    if (const std::string problem = ProblemOfTheOnlyElement(node, key); !problem.empty())
+    // Where it stands alone is no place in the saved list, so the problem is told from the element's own place.
+    const std::string place = Reader(node, "")[key][0].place();
+    if (const std::string problem = ProblemReading(node, place); !problem.empty())
         warnings.push_back(LeavesItsList(path, problem));
     else
         kept.push_back(std::move(list[0]));
