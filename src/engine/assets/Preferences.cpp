@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <nlohmann/json.hpp>
 #include <system_error>
+#include <utility>
 
 #include "engine/assets/SaveFiles.h"
-#include "engine/assets/SaveReading.h"
+#include "engine/assets/SaveText.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -288,15 +288,15 @@ bool Preferences::MaySave() const {
 }
 
 void Preferences::ReadEntries() {
-    SaveReading::WholeFile file = SaveReading::ReadWholeFile(m_AsRead);
+    SaveText::WholeFile file = SaveText::ReadWholeFile(m_AsRead);
     if (!file.why.empty())
         return ReadEachLine(file.why);
     std::set<std::string, std::less<>> keysRead;
-    for (SaveReading::Entry& entry : file.entries)
+    for (SaveText::Entry& entry : file.entries)
         KeepEntry(std::move(entry), keysRead);
 }
 
-void Preferences::KeepEntry(SaveReading::Entry entry, std::set<std::string, std::less<>>& keysRead) {
+void Preferences::KeepEntry(SaveText::Entry entry, std::set<std::string, std::less<>>& keysRead) {
     if (!keysRead.insert(entry.key).second) {
         Log::Warning("The saved entry \"{}\" is written more than once, so only the last is read", entry.key);
         MarkMended();
@@ -320,10 +320,10 @@ void Preferences::ReadEachLine(std::string_view why) {
     std::set<std::string, std::less<>> keysRead;
     for (std::size_t start = 0, number = 1; start <= m_AsRead.size(); ++number) {
         const std::size_t end = std::min(m_AsRead.find('\n', start), m_AsRead.size());
-        SaveReading::LineRead line = SaveReading::ReadLine(std::string_view(m_AsRead).substr(start, end - start));
+        SaveText::LineRead line = SaveText::ReadLine(std::string_view(m_AsRead).substr(start, end - start));
         start = end + 1;
         std::vector<std::string> keys;
-        for (SaveReading::Entry& entry : line.entries) {
+        for (SaveText::Entry& entry : line.entries) {
             if (line.rest.empty())
                 KeepEntry(std::move(entry), keysRead);
             else
@@ -331,7 +331,7 @@ void Preferences::ReadEachLine(std::string_view why) {
         }
         if (line.rest.empty())
             continue;
-        if (std::optional<std::string> key = SaveReading::KeyIn(line.rest))
+        if (std::optional<std::string> key = SaveText::KeyIn(line.rest))
             keys.push_back(std::move(*key));
         for (const std::string& key : keys)
             losses.push_back(fmt::format("The saved entry \"{}\" is damaged, so it is left out: line {} can't be read",
@@ -447,7 +447,7 @@ void Preferences::DeleteAll() {
 void Preferences::Flush() {
     if (!std::exchange(m_IsChanged, false) || !m_MaySave || !KeepFileAsRead())
         return;
-    std::string text = nlohmann::json(m_Entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text = SaveText::WriteFile(m_Entries);
     try {
         SaveFiles::Replace(m_Target, text);
     } catch (const std::exception& error) {

@@ -14,7 +14,7 @@
 namespace Engine {
 
 class FolderLock;
-namespace SaveReading {
+namespace SaveText {
 struct Entry;
 }
 
@@ -74,7 +74,7 @@ private:
     /// touched. Sets the file aside when not one entry can be read.
     void ReadEachLine(std::string_view why);
     /// Keeps an entry as read; the last of those with one key is the one read. `keysRead` tells an entry written twice.
-    void KeepEntry(SaveReading::Entry entry, std::set<std::string, std::less<>>& keysRead);
+    void KeepEntry(SaveText::Entry entry, std::set<std::string, std::less<>>& keysRead);
     /// Keeps the folder from other copies of the game; false, saying why, where it can't be opened.
     bool TakeFolder(const std::filesystem::path& folder);
     /// Whether the saves may be written, saying why not where they may not.

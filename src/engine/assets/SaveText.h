@@ -1,11 +1,12 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace Engine::SaveReading {
+namespace Engine::SaveText {
 
 /// An entry of the save, `"key": "text"`, as read.
 struct Entry {
@@ -44,4 +45,8 @@ LineRead ReadLine(std::string_view line);
 /// The key of the entry that damage left in what remains of a line, where it can still be read.
 std::optional<std::string> KeyIn(std::string_view rest);
 
-} // namespace Engine::SaveReading
+/// The file as the game writes it: one entry a line, in the order of their keys, as JSON with an indent of two. It
+/// costs no more memory than the text itself, where a JSON value of the entries would cost their copy too.
+std::string WriteFile(const std::map<std::string, std::string, std::less<>>& entries);
+
+} // namespace Engine::SaveText

@@ -1,12 +1,13 @@
-#include "engine/assets/SaveReading.h"
+#include "engine/assets/SaveText.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Utf8.h"
 
-namespace Engine::SaveReading {
+namespace Engine::SaveText {
 namespace {
 
 /// A blank as JSON has them, between the parts of a file that can be read whole.
@@ -86,6 +87,14 @@ bool TakeEscape(std::string_view& text, std::string& decoded) {
     return true;
 }
 
+/// The bytes before the quote that ends the text, escapes and all; all of them where none ends it.
+std::size_t LengthBeforeQuote(std::string_view text) {
+    std::size_t at = text.find_first_of("\"\\");
+    while (at < text.size() && text[at] == '\\')
+        at = text.find_first_of("\"\\", at + 2);
+    return std::min(at, text.size());
+}
+
 /// Takes the text that starts `rest`, up to its closing quote, decoded; none where no whole text does. Damage to a
 /// byte inside it, leaving one that is no UTF-8, costs only that byte, which is replaced; a bare control character is
 /// read as it is, and an escape whose letter damage took loses its backslash.
@@ -94,6 +103,9 @@ std::optional<std::string> TakeQuoted(std::string_view& rest, bool& isMended) {
         return std::nullopt;
     std::string decoded;
     std::string_view text = rest.substr(1);
+    // A text takes no more room than its bytes, but where damage left bytes that are no UTF-8, however it is read in
+    // pieces.
+    decoded.reserve(LengthBeforeQuote(text));
     while (!text.empty()) {
         const auto isPlain = [](char letter) {
             return static_cast<unsigned char>(letter) < 0x80 && letter != '"' && letter != '\\';
@@ -298,4 +310,61 @@ std::optional<std::string> KeyIn(std::string_view rest) {
     return key && rest.starts_with(':') ? key : std::nullopt;
 }
 
-} // namespace Engine::SaveReading
+namespace {
+
+/// Whether the whole text is UTF-8.
+bool IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = Utf8Length(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+/// Writes the text quoted, as JSON's writer does with no escape for letters beyond ASCII.
+void AppendQuoted(std::string& file, std::string_view text) {
+    if (!IsUtf8(text)) {
+        // Bytes that are no UTF-8 are replaced, as the JSON writer replaces them.
+        file += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    constexpr std::string_view ESCAPED = "\"\\\b\f\n\r\t";
+    constexpr std::string_view LETTERS = "\"\\bfnrt";
+    file += '"';
+    for (const char letter : text) {
+        if (const std::size_t which = ESCAPED.find(letter); which != std::string_view::npos) {
+            file += '\\';
+            file += LETTERS[which];
+        } else if (static_cast<unsigned char>(letter) < 0x20) {
+            file += fmt::format("\\u{:04x}", static_cast<int>(letter));
+        } else {
+            file += letter;
+        }
+    }
+    file += '"';
+}
+
+} // namespace
+
+std::string WriteFile(const std::map<std::string, std::string, std::less<>>& entries) {
+    if (entries.empty())
+        return "{}";
+    std::size_t size = 4;
+    for (const auto& [key, text] : entries)
+        size += key.size() + text.size() + 10;
+    std::string file;
+    file.reserve(size);
+    file += '{';
+    for (const auto& [key, text] : entries) {
+        file += file.size() == 1 ? "\n  " : ",\n  ";
+        AppendQuoted(file, key);
+        file += ": ";
+        AppendQuoted(file, text);
+    }
+    file += "\n}";
+    return file;
+}
+
+} // namespace Engine::SaveText
