@@ -114,8 +114,12 @@ TEST_F(PreferencesTest, SavesAtTheEndOfTheFrameAndAtShutdown) {
         preferences.SetString("Name", "灯 \"one\"");
         preferences.SetString("Old", "1");
         EXPECT_EQ(OnDisk("Name"), "absent");
+        preferences.SetString("Odd", "\x01\t\\\xff");
         RunFrames();
         EXPECT_EQ(OnDisk("Name"), "灯 \"one\"");
+        // One entry a line, as the game has always written them.
+        EXPECT_EQ(ReadFile(folder() / "preferences.json"),
+                  "{\n  \"Name\": \"灯 \\\"one\\\"\",\n  \"Odd\": \"\\u0001\\t\\\\\uFFFD\",\n  \"Old\": \"1\"\n}");
         preferences.DeleteKey("Old");
     }
     EXPECT_EQ(OnDisk("Old"), "absent");
