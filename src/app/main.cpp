@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/CommandLine.h"
+#include "engine/core/Errors.h"
 #include "engine/platform/desktop/DesktopHost.h"
 #include "engine/platform/desktop/DesktopSystem.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
         const GameLogic::Game game(options);
         host.Run();
         return 0;
+    } catch (const Engine::LoggedError&) {
+        // The log is standard error here, so the reason is on the terminal already.
+        return 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vorlaine: {}\n", error.what());
         return 1;

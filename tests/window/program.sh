@@ -14,6 +14,8 @@ refuses_in_one_line() {
 
 refuses_in_one_line "no display" env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$game"
 refuses_in_one_line "nowhere" "$game" --content "$scratch/nowhere"
+# Another process holds the saves, as another copy of the game would.
+refuses_in_one_line "Another copy of the game uses the saves in $scratch" flock -o "$scratch" "$game"
 
 # With no audio device it plays on in silence, and a request to close is a clean exit.
 SDL_AUDIODRIVER=none "$game" --saves "$scratch" --size 640x360 2>"$scratch/errors" &

@@ -7,13 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <nlohmann/json.hpp>
 #include <system_error>
+#include <utility>
 
+#include "engine/assets/SaveFiles.h"
+#include "engine/assets/SaveText.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
-#include "engine/core/Utf8.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -21,35 +22,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Writes the whole file, or removes what it began: a file cut short by a full disk is of no use to anyone. The error
-/// is that of the first step that failed, since it tells the cause: a full disk fails the write or the flush, and a
-/// later step on the same file would report something else.
-void WriteToDisk(const fs::path& path, std::string_view text) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        throw std::system_error(errno, std::generic_category());
-    const bool isWritten = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-                           fsync(fileno(file)) == 0;
-    const int writeError = errno;
-    const bool isClosed = std::fclose(file) == 0;
-    if (isWritten && isClosed)
-        return;
-    const int cause = isWritten ? errno : writeError;
-    std::error_code ignored;
-    fs::remove(path, ignored);
-    throw std::system_error(cause, std::generic_category());
-}
+constexpr std::string_view FILE_NAME = "preferences.json";
 
-/// Makes a rename in the folder last. Not every file system can, and the file is whole either way.
-void SyncFolder(const fs::path& folder) {
-    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY); descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
-}
+/// Well above any save that a player reaches: 100,000 notices, kept by one who never opens the post, take 20 MB.
+/// Reading a larger file could cost more memory than the machine has, so it is refused as one that can't be opened.
+constexpr std::size_t LARGEST_SAVE_MB = 128;
+constexpr std::size_t LARGEST_SAVE = LARGEST_SAVE_MB * 1024 * 1024;
 
-/// The copies of a file damaged at every start would fill the disk.
-constexpr int KEPT_DAMAGED_COPIES = 3;
+/// The copies of a file damaged at every start, or set aside at every start, would fill the disk.
+constexpr int KEPT_COPIES = 3;
 constexpr std::string_view DAMAGED = "damaged";
 constexpr std::string_view UNREADABLE = "unreadable";
 
@@ -65,99 +46,92 @@ std::optional<int> NumberOfCopy(std::string_view digits) {
     return TryParseInt(digits);
 }
 
-/// The numbers of the files that are set aside as "preferences.json.LABEL-N", lowest first.
-std::vector<int> NumbersAside(const fs::path& file, std::string_view label) {
+/// What is at a copy's name, "preferences.json.LABEL-N". Only a regular file is a copy that the game may move or
+/// remove; anything else keeps its number from being given again.
+struct Aside {
+    int number;
+    bool isCopy;
+};
+
+/// Lowest first.
+std::vector<Aside> AsidesOf(const fs::path& file, std::string_view label) {
     const std::string prefix = fmt::format("{}.{}-", file.filename().string(), label);
-    std::vector<int> numbers;
+    std::vector<Aside> asides;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix))
             continue;
         if (const std::optional<int> number = NumberOfCopy(std::string_view(name).substr(prefix.size())))
-            numbers.push_back(*number);
+            asides.push_back({*number, entry.is_regular_file(error) && !entry.is_symlink(error)});
     }
-    std::ranges::sort(numbers);
-    return numbers;
+    std::ranges::sort(asides, {}, &Aside::number);
+    return asides;
 }
 
 fs::path AsideName(const fs::path& file, std::string_view label, int number) {
     return fmt::format("{}.{}-{}", file.string(), label, number);
 }
 
-/// A file damaged at every start is set aside every time, so only the latest few copies of damage are kept.
-void RemoveOldestDamage(const fs::path& file, std::string_view label) {
-    if (label != DAMAGED && label != UNREADABLE)
-        return;
-    const std::vector<int> numbers = NumbersAside(file, label);
-    std::error_code error;
-    for (std::size_t index = 0; index + KEPT_DAMAGED_COPIES < numbers.size(); ++index)
-        fs::remove(AsideName(file, label, numbers[index]), error);
+/// The latest copy of the kind, if there is one.
+std::optional<fs::path> LatestAside(const fs::path& file, std::string_view label) {
+    const std::vector<Aside> asides = AsidesOf(file, label);
+    const auto latest = std::ranges::find_if(asides.rbegin(), asides.rend(), &Aside::isCopy);
+    if (latest == asides.rend())
+        return std::nullopt;
+    return AsideName(file, label, latest->number);
 }
 
-/// Gives the copies the numbers from 1 up, in the order that they had, and tells the numbers that they have then.
-std::vector<int> NumberAnew(const fs::path& file, std::string_view label, const std::vector<int>& numbers) {
-    std::vector<int> renumbered;
-    for (const int number : numbers) {
-        const int next = static_cast<int>(renumbered.size()) + 1;
-        std::error_code error;
-        fs::rename(AsideName(file, label, number), AsideName(file, label, next), error);
-        renumbered.push_back(error ? number : next);
+/// A file damaged or set aside at every start leaves a copy every time, so only the latest few are kept.
+void RemoveOldestAsides(const fs::path& file, std::string_view label) {
+    std::vector<Aside> copies = AsidesOf(file, label);
+    std::erase_if(copies, [](const Aside& aside) { return !aside.isCopy; });
+    for (std::size_t index = 0; index + KEPT_COPIES < copies.size(); ++index)
+        unlink(AsideName(file, label, copies[index].number).c_str());
+}
+
+/// Gives the copies the lowest numbers free, in the order that they had. A copy that can't be moved keeps its number,
+/// and the next ones go after it, so that none is ever written over.
+void NumberAnew(const fs::path& file, std::string_view label) {
+    int last = 0;
+    for (const auto& [number, isCopy] : AsidesOf(file, label)) {
+        const int next = last + 1;
+        if (number != next && isCopy && Guarded("Can't number a copy of the saves anew", [&] {
+                if (!SaveFiles::MoveWithoutReplacing(AsideName(file, label, number), AsideName(file, label, next)))
+                    throw std::runtime_error("something is at its new name");
+            }))
+            last = next;
+        else
+            last = number;
     }
-    return renumbered;
 }
 
-/// After the highest number taken, so that the latest copy is always the highest. Where the highest is the last that a
-/// copy can have, the copies are numbered anew from 1 first, so that none is written over.
-fs::path NextAside(const fs::path& file, std::string_view label) {
-    std::vector<int> numbers = NumbersAside(file, label);
-    if (!numbers.empty() && numbers.back() == LARGEST_COPY_NUMBER)
-        numbers = NumberAnew(file, label, numbers);
-    return AsideName(file, label, numbers.empty() ? 1 : numbers.back() + 1);
-}
-
-/// Damage to a byte inside an entry's text, leaving one that is no UTF-8 or a bare control character, makes the whole
-/// file no JSON. Such bytes are replaced, so that only the entry is lost, as any damaged one.
-std::string MendTexts(std::string_view file) {
-    std::string mended;
-    mended.reserve(file.size());
-    bool isInText = false;
-    for (std::size_t at = 0; at < file.size(); ++at) {
-        const char letter = file[at];
-        const auto code = static_cast<unsigned char>(letter);
-        if (isInText && letter == '\\') {
-            // A damaged byte after it is mended alone.
-            if (at + 1 < file.size() && file[at + 1] >= 0x20)
-                mended += file.substr(at++, 2);
-        } else if (!isInText || (code >= 0x20 && code < 0x80)) {
-            mended += letter;
-            isInText = isInText != (letter == '"');
-        } else if (code < 0x20) {
-            mended += fmt::format("\\u{:04x}", code);
-        } else if (const std::size_t length = Utf8Length(file.substr(at))) {
-            mended += file.substr(at, length);
-            at += length - 1;
-        } else {
-            mended += "\uFFFD";
+/// Moves `source` to the next name of the kind: after the highest number taken, so that the latest copy is always the
+/// highest. Where the highest is the last that a copy can have, the copies are numbered anew from 1 first.
+fs::path MoveAside(const fs::path& source, const fs::path& file, std::string_view label) {
+    std::vector<Aside> asides = AsidesOf(file, label);
+    if (!asides.empty() && asides.back().number == LARGEST_COPY_NUMBER) {
+        NumberAnew(file, label);
+        asides = AsidesOf(file, label);
+    }
+    for (int number = asides.empty() ? 1 : asides.back().number + 1; number <= LARGEST_COPY_NUMBER; ++number) {
+        const fs::path aside = AsideName(file, label, number);
+        if (SaveFiles::MoveWithoutReplacing(source, aside)) {
+            SaveFiles::SyncFolder(file.parent_path());
+            return aside;
         }
     }
-    return mended;
+    throw std::runtime_error("every number that a copy can have is taken");
 }
 
-std::string_view KindOf(const nlohmann::json& value) {
-    switch (value.type()) {
-        case nlohmann::json::value_t::null:
-            return "null";
-        case nlohmann::json::value_t::boolean:
-            return "true or false";
-        case nlohmann::json::value_t::array:
-            return "a list";
-        case nlohmann::json::value_t::object:
-            return "a record";
-        case nlohmann::json::value_t::string:
-            return "a text";
-        default:
-            return "a number";
+/// Writes a copy of the bytes beside the file, under the next name of the kind.
+fs::path CopyAside(const fs::path& file, const fs::path& target, std::string_view label, std::string_view bytes) {
+    const fs::path draft = SaveFiles::WriteDraft(file, bytes, SaveFiles::ModeOf(target));
+    try {
+        return MoveAside(draft, file, label);
+    } catch (...) {
+        unlink(draft.c_str());
+        throw;
     }
 }
 
@@ -202,6 +176,9 @@ std::optional<std::string> ReadRegularFile(const fs::path& path) {
     if (fstat(file.descriptor, &status) != 0)
         throw std::system_error(errno, std::generic_category(), "it can't be opened");
     RefuseAllButAFile(status);
+    if (static_cast<std::size_t>(status.st_size) > LARGEST_SAVE)
+        throw std::runtime_error(fmt::format("it holds {} MB, more than the {} MB that a save of the game can reach",
+                                             status.st_size / (1024 * 1024), LARGEST_SAVE_MB));
     // A byte more than its size, to find its end.
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t length = 0;
@@ -220,85 +197,9 @@ std::optional<std::string> ReadRegularFile(const fs::path& path) {
     return bytes;
 }
 
-/// A bare control byte counts as a blank between the parts of an entry: damage may leave one where a line break was.
-void SkipBlanks(std::string_view& line) {
-    while (!line.empty() && static_cast<unsigned char>(line.front()) <= ' ')
-        line.remove_prefix(1);
-}
-
-/// Takes the text that starts the line, and the blanks after it; none where no whole text does.
-std::optional<std::string> TakeText(std::string_view& line) {
-    if (!line.starts_with('"'))
-        return std::nullopt;
-    std::size_t end = 1;
-    while (end < line.size() && line[end] != '"')
-        end += line[end] == '\\' ? 2 : 1;
-    if (end >= line.size())
-        return std::nullopt;
-    const std::string_view quoted = line.substr(0, end + 1);
-    const nlohmann::json text = nlohmann::json::parse(quoted.begin(), quoted.end(), nullptr, false);
-    if (!text.is_string())
-        return std::nullopt;
-    line.remove_prefix(quoted.size());
-    SkipBlanks(line);
-    return text.get<std::string>();
-}
-
-/// The blanks, braces and commas between entries.
-bool IsFrame(char letter) {
-    return static_cast<unsigned char>(letter) <= ' ' || letter == '{' || letter == '}' || letter == ',';
-}
-
-/// A line of the file as the game writes it: an entry, `"key": "text",`, with the blanks, braces and commas of the
-/// frame around it.
-struct LineRead {
-    std::vector<std::pair<std::string, std::string>> entries;
-    /// What can't be read, from where it starts; empty when the whole line can.
-    std::string_view rest;
-};
-
-/// Reads the entries on a line, after its texts are mended. There may be more than one, where damage has taken a line
-/// break.
-LineRead ReadLine(std::string_view line) {
-    LineRead read;
-    while (true) {
-        while (!line.empty() && IsFrame(line.front()))
-            line.remove_prefix(1);
-        if (line.empty())
-            return read;
-        std::string_view rest = line;
-        std::optional<std::string> key = TakeText(rest);
-        std::optional<std::string> text;
-        if (key && rest.starts_with(':')) {
-            rest.remove_prefix(1);
-            SkipBlanks(rest);
-            text = TakeText(rest);
-        }
-        if (!text || !(rest.empty() || rest.starts_with(',') || rest.starts_with('}'))) {
-            read.rest = line;
-            return read;
-        }
-        read.entries.emplace_back(std::move(*key), std::move(*text));
-        line = rest;
-    }
-}
-
-/// The key of the entry that damage left in what remains of a line, where it can still be read.
-std::optional<std::string> KeyIn(std::string_view rest) {
-    const std::size_t quote = rest.find('"');
-    if (quote == std::string_view::npos)
-        return std::nullopt;
-    rest.remove_prefix(quote);
-    std::optional<std::string> key = TakeText(rest);
-    return key && rest.starts_with(':') ? key : std::nullopt;
-}
-
-void ReplaceFile(const fs::path& path, std::string_view text) {
-    const fs::path draft = path.string() + ".new";
-    fs::create_directories(path.parent_path());
-    WriteToDisk(draft, text);
-    fs::rename(draft, path);
-    SyncFolder(path.parent_path());
+bool IsLink(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 } // namespace
@@ -314,62 +215,123 @@ Preferences::~Preferences() {
 
 void Preferences::Open(const fs::path& folder) {
     Flush();
-    m_File = folder / "preferences.json";
+    m_Folder = folder;
+    m_File = folder / FILE_NAME;
+    m_Target = m_File;
+    m_Locks.clear();
     m_Entries.clear();
     m_AsRead.clear();
+    m_MaySave = false;
     m_IsMended = false;
+    m_WriteFailure.clear();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        Log::Error("Can't make the folder {}, so nothing will be saved: {}", folder.string(), error.message());
+        return;
+    }
+    // Before anything is read, so that no other copy of the game writes what this one reads.
+    if (!TakeFolder(folder))
+        return;
+    std::optional<std::string> bytes;
     try {
-        std::optional<std::string> bytes = ReadRegularFile(m_File);
-        if (!bytes)
-            return;
-        m_AsRead = std::move(*bytes);
+        bytes = ReadRegularFile(m_File);
     } catch (const std::exception& error) {
         Log::Error("Can't read {}, so it is left as it is and nothing will be saved: {}", m_File.string(),
                    error.what());
-        m_File.clear();
         return;
     }
+    if (IsLink(m_File)) {
+        m_Target = fs::canonical(m_File, error);
+        if (error) {
+            Log::Error("Can't follow {}, so nothing will be saved: {}", m_File.string(), error.message());
+            return;
+        }
+        if (!TakeFolder(m_Target.parent_path()))
+            return;
+    }
+    m_MaySave = MaySave();
+    if (m_MaySave) {
+        SaveFiles::RemoveDrafts(m_File);
+        SaveFiles::RemoveDrafts(m_Target);
+    }
+    if (!bytes)
+        return;
+    m_AsRead = std::move(*bytes);
     ReadEntries();
 }
 
-void Preferences::ReadEntries() {
-    nlohmann::json file;
+bool Preferences::TakeFolder(const fs::path& folder) {
     try {
-        file = nlohmann::json::parse(MendTexts(m_AsRead));
-    } catch (const std::exception& error) {
-        // The parser quotes what it read last, which may be an entry of some megabytes.
-        const std::string_view why = error.what();
-        return ReadEachLine(why.substr(0, why.find("; last read")));
+        m_Locks.push_back(FolderLock::Take(folder));
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error("Can't open the folder {}, so nothing is read or saved there: {}", folder.string(), error.what());
+        return false;
     }
-    if (!file.is_object())
-        return ReadEachLine(fmt::format("it holds {} where entries belong", KindOf(file)));
-    for (auto& [key, value] : file.items()) {
-        if (value.is_string()) {
-            m_Entries[key] = std::move(value.get_ref<std::string&>());
-            continue;
+}
+
+bool Preferences::MaySave() const {
+    for (const fs::path& folder : {m_Folder, m_Target.parent_path()}) {
+        if (!SaveFiles::MayWrite(folder)) {
+            Log::Error("The folder {} is read-only, so {} is left as it is and nothing will be saved", folder.string(),
+                       m_File.string());
+            return false;
         }
-        Log::Error("The saved entry \"{}\" is damaged, so it is left out: it holds {} where a text belongs", key,
-                   KindOf(value));
+    }
+    std::error_code error;
+    if (fs::exists(m_Target, error) && !SaveFiles::MayWrite(m_Target)) {
+        Log::Error("{} is read-only, so it is left as it is and nothing will be saved", m_File.string());
+        return false;
+    }
+    return true;
+}
+
+void Preferences::ReadEntries() {
+    SaveText::WholeFile file = SaveText::ReadWholeFile(m_AsRead);
+    if (!file.why.empty())
+        return ReadEachLine(file.why);
+    std::set<std::string, std::less<>> keysRead;
+    for (SaveText::Entry& entry : file.entries)
+        KeepEntry(std::move(entry), keysRead);
+}
+
+void Preferences::KeepEntry(SaveText::Entry entry, std::set<std::string, std::less<>>& keysRead) {
+    if (!keysRead.insert(entry.key).second) {
+        Log::Warning("The saved entry \"{}\" is written more than once, so only the last is read", entry.key);
         MarkMended();
     }
+    if (entry.isMended) {
+        Log::Warning("The saved entry \"{}\" holds bytes that are no UTF-8, which are replaced", entry.key);
+        MarkMended();
+    }
+    if (entry.text) {
+        m_Entries[std::move(entry.key)] = std::move(*entry.text);
+        return;
+    }
+    Log::Error("The saved entry \"{}\" is damaged, so it is left out: it holds {} where a text belongs", entry.key,
+               entry.kind);
+    m_Entries.erase(entry.key);
+    MarkMended();
 }
 
 void Preferences::ReadEachLine(std::string_view why) {
     std::vector<std::string> losses;
+    std::set<std::string, std::less<>> keysRead;
     for (std::size_t start = 0, number = 1; start <= m_AsRead.size(); ++number) {
         const std::size_t end = std::min(m_AsRead.find('\n', start), m_AsRead.size());
-        const std::string mended = MendTexts(std::string_view(m_AsRead).substr(start, end - start));
+        SaveText::LineRead line = SaveText::ReadLine(std::string_view(m_AsRead).substr(start, end - start));
         start = end + 1;
-        LineRead line = ReadLine(mended);
-        if (line.rest.empty()) {
-            for (auto& [key, text] : line.entries)
-                m_Entries[std::move(key)] = std::move(text);
-            continue;
-        }
         std::vector<std::string> keys;
-        for (auto& [key, text] : line.entries)
-            keys.push_back(std::move(key));
-        if (std::optional<std::string> key = KeyIn(line.rest))
+        for (SaveText::Entry& entry : line.entries) {
+            if (line.rest.empty())
+                KeepEntry(std::move(entry), keysRead);
+            else
+                keys.push_back(std::move(entry.key));
+        }
+        if (line.rest.empty())
+            continue;
+        if (std::optional<std::string> key = SaveText::KeyIn(line.rest))
             keys.push_back(std::move(*key));
         for (const std::string& key : keys)
             losses.push_back(fmt::format("The saved entry \"{}\" is damaged, so it is left out: line {} can't be read",
@@ -381,6 +343,8 @@ void Preferences::ReadEachLine(std::string_view why) {
     if (m_Entries.empty()) {
         if (const std::optional<fs::path> aside = SetAside(UNREADABLE))
             Log::Error("Can't read {}, which is now kept as {}: {}", m_File.string(), aside->string(), why);
+        else if (!m_MaySave)
+            Log::Error("Can't read {}: {}", m_File.string(), why);
         return;
     }
     for (const std::string& loss : losses)
@@ -411,44 +375,52 @@ void Preferences::MarkMended() {
 }
 
 bool Preferences::KeepFileAsRead() {
-    if (!m_IsMended)
+    if (!std::exchange(m_IsMended, false) || m_AsRead.empty())
         return true;
-    const fs::path copy = NextAside(m_File, DAMAGED);
+    if (const std::optional<fs::path> latest = LatestAside(m_File, DAMAGED);
+        latest && SaveFiles::Holds(*latest, m_AsRead)) {
+        Log::Warning("The saves held what the game couldn't use, and the file as it was is already kept as {}",
+                     latest->string());
+        return true;
+    }
+    fs::path copy;
     try {
-        WriteToDisk(copy, m_AsRead);
+        copy = CopyAside(m_File, m_Target, DAMAGED, m_AsRead);
     } catch (const std::exception& error) {
         Log::Error(
             "Can't keep a copy of {} before what the game couldn't use is written over, so nothing will be "
             "saved: {}",
             m_File.string(), error.what());
-        m_File.clear();
+        m_MaySave = false;
         return false;
     }
-    SyncFolder(copy.parent_path());
     Log::Warning(
         "The saves held what the game couldn't use, so before it is written over the file as it was is kept "
         "as {}",
         copy.string());
-    m_IsMended = false;
-    RemoveOldestDamage(m_File, DAMAGED);
+    RemoveOldestAsides(m_File, DAMAGED);
     return true;
 }
 
 std::optional<fs::path> Preferences::SetAside(std::string_view label) {
     std::error_code error;
-    if (m_File.empty() || !fs::exists(m_File, error))
+    if (!m_MaySave || !fs::exists(m_File, error))
         return std::nullopt;
-    const fs::path aside = NextAside(m_File, label);
-    fs::rename(m_File, aside, error);
-    if (error) {
-        Log::Error("Can't move {} out of the way, so nothing will be saved: {}", m_File.string(), error.message());
-        m_File.clear();
+    std::optional<fs::path> aside = LatestAside(m_File, label);
+    try {
+        // A link stays, so that the player's file is still where it links to: its bytes are kept, and the next write
+        // goes through it.
+        if (!aside || !SaveFiles::Holds(*aside, m_AsRead))
+            aside = IsLink(m_File) ? CopyAside(m_File, m_Target, label, m_AsRead) : MoveAside(m_File, m_File, label);
+    } catch (const std::exception& error) {
+        Log::Error("Can't move {} out of the way, so nothing will be saved: {}", m_File.string(), error.what());
+        m_MaySave = false;
         return std::nullopt;
     }
-    SyncFolder(aside.parent_path());
+    m_IsChanged |= fs::exists(m_File, error);
     m_AsRead.clear();
     m_IsMended = false;
-    RemoveOldestDamage(m_File, label);
+    RemoveOldestAsides(m_File, label);
     return aside;
 }
 
@@ -473,12 +445,22 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
-    if (!std::exchange(m_IsChanged, false) || m_File.empty() || !KeepFileAsRead())
+    if (!std::exchange(m_IsChanged, false) || !m_MaySave || !KeepFileAsRead())
         return;
-    const std::string text = nlohmann::json(m_Entries).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    m_HasWriteFailed = !Guarded("Can't save " + m_File.string(), [&] { ReplaceFile(m_File, text); });
-    if (!m_HasWriteFailed)
-        m_AsRead = text;
+    std::string text = SaveText::WriteFile(m_Entries);
+    try {
+        SaveFiles::Replace(m_Target, text);
+    } catch (const std::exception& error) {
+        m_HasWriteFailed = true;
+        // A failure that stays, as a folder made read-only, would otherwise be logged at every change.
+        if (m_WriteFailure != error.what())
+            Log::Error("Can't save {}: {}", m_File.string(), error.what());
+        m_WriteFailure = error.what();
+        return;
+    }
+    m_HasWriteFailed = false;
+    m_WriteFailure.clear();
+    m_AsRead = std::move(text);
 }
 
 } // namespace Engine

@@ -46,4 +46,11 @@ public:
     using Error::Error;
 };
 
+/// A failure that ends the run, logged where it happened with its reason: whoever catches it need not say it again
+/// where the log already reaches the player.
+class LoggedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 } // namespace Engine

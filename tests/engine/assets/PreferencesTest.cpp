@@ -3,11 +3,14 @@
 #include <fmt/ranges.h>
 #include <sys/fsuid.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -15,11 +18,13 @@
 #include <set>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Errors.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -57,11 +62,40 @@ void MakeSocket(const fs::path& path) {
     close(socket);
 }
 
+/// The names in the folder, in order.
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+/// While it lives, no file can grow past a few bytes, and a write past that fails with "File too large".
+class SmallestFiles {
+public:
+    SmallestFiles() : m_Signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        const rlimit smallest{16, m_Limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &smallest);
+    }
+    ~SmallestFiles() {
+        setrlimit(RLIMIT_FSIZE, &m_Limit);
+        std::signal(SIGXFSZ, m_Signal);
+    }
+    SmallestFiles(const SmallestFiles&) = delete;
+    SmallestFiles& operator=(const SmallestFiles&) = delete;
+
+private:
+    void (*m_Signal)(int);
+    rlimit m_Limit{};
+};
+
 class PreferencesTest : public EngineTest {
 protected:
-    std::string OnDisk(std::string_view key) {
+    std::string OnDisk(std::string_view key, const fs::path& saves = {}) {
         Preferences reader;
-        reader.Open(folder());
+        reader.Open(saves.empty() ? folder() : saves);
         return reader.GetString(key, "absent");
     }
 
@@ -80,8 +114,12 @@ TEST_F(PreferencesTest, SavesAtTheEndOfTheFrameAndAtShutdown) {
         preferences.SetString("Name", "灯 \"one\"");
         preferences.SetString("Old", "1");
         EXPECT_EQ(OnDisk("Name"), "absent");
+        preferences.SetString("Odd", "\x01\t\\\xff");
         RunFrames();
         EXPECT_EQ(OnDisk("Name"), "灯 \"one\"");
+        // One entry a line, as the game has always written them.
+        EXPECT_EQ(ReadFile(folder() / "preferences.json"),
+                  "{\n  \"Name\": \"灯 \\\"one\\\"\",\n  \"Odd\": \"\\u0001\\t\\\\\uFFFD\",\n  \"Old\": \"1\"\n}");
         preferences.DeleteKey("Old");
     }
     EXPECT_EQ(OnDisk("Old"), "absent");
@@ -111,7 +149,7 @@ TEST_F(PreferencesTest, DamageCostsOnlyTheEntriesOnTheLinesThatItTouches) {
         // Inside an entry's text.
         {R"("ab")", R"(["cut"])", "Above=1 Under=1", {"\"Name\""}},
         {R"("ab")", "5", "Above=1 Under=1", {"\"Name\""}},
-        {R"("ab")", "\"\xff\xc3(\\\xfe\"", "Above=1 Name=\uFFFD\uFFFD(\uFFFD Under=1", {}},
+        {R"("ab")", "\"\xff\xc3(\\\xfe\"", "Above=1 Name=\uFFFD\uFFFD(\uFFFD Under=1", {}, 1},
         {R"("ab")", "\"a\x01z\"", "Above=1 Name=a\x01z Under=1", {}},
         {R"("ab")", R"("a"b")", "Above=1 Under=1", {"\"Name\""}},
         {R"("ab")", R"("a\")", "Above=1 Under=1", {"\"Name\""}},
@@ -120,6 +158,12 @@ TEST_F(PreferencesTest, DamageCostsOnlyTheEntriesOnTheLinesThatItTouches) {
         {R"("Name")", R"(#Name")", "Above=1 Under=1", {"Line 3"}},
         {R"(  "Name")", R"( #"Name")", "Above=1 Under=1", {"\"Name\""}},
         {R"("Name":)", R"("Name";)", "Above=1 Under=1", {"Line 3"}},
+        {R"("Name")", "\"Na\xffme\"", "Above=1 Na\uFFFDme=ab Under=1", {}, 1},
+        {R"("Name":)", "\"Name\"\x01:", "Above=1 Name=ab Under=1", {}, 1},
+        {R"(: "ab")", ":\x1f\"ab\"", "Above=1 Name=ab Under=1", {}, 1},
+        // An entry written twice: the last is read.
+        {"\"Under\": \"1\"", "\"Under\": \"1\",\n  \"Name\": \"cd\"", "Above=1 Name=cd Under=1", {}, 1},
+        {"\"Under\": \"1\"", "\"Under\": \"1\",\n  \"Name\": \"cd\",", "Above=1 Name=cd Under=1", {}, 2},
         // In the frame, costing no entry.
         {"\"1\"\n}", "\"1\",\n}", "Above=1 Name=ab Under=1", {}, 1},
         {"}", "}x", "Above=1 Name=ab Under=1", {}, 1},
@@ -230,10 +274,21 @@ TEST_F(PreferencesTest, WhatCantBeOpenedAsAFileIsLeftAsItIsAndNothingIsSaved) {
          [&] { fs::create_symlink(folder() / "gone", file); }},
         {"reading it failed", [&] { fs::create_symlink("/proc/self/mem", file); }},
         {"it holds more than its size says", [&] { fs::create_symlink("/proc/self/status", file); }},
+        {"it holds 129 MB, more than the 128 MB that a save of the game can reach",
+         [&] {
+             std::ofstream(file) << SAVED;
+             fs::resize_file(file, 129 << 20);
+         }},
         {"it can't be opened: Permission denied",
          [&] {
              std::ofstream(file) << SAVED;
              fs::permissions(file, fs::perms::none);
+             fs::permissions(folder(), fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+         },
+         true},
+        {"Can't open the folder",
+         [&] {
+             std::ofstream(file) << SAVED;
              fs::permissions(folder(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
          },
          true},
@@ -272,6 +327,18 @@ TEST_F(PreferencesTest, AnEntryThatIsNoTextIsKeptInTheFileAsItWasAndTheMendIsWri
     EXPECT_EQ(OnDisk("Name"), "absent");
     EXPECT_EQ(OnDisk("Kept"), "1");
     EXPECT_TRUE(TakeErrors().empty()) << "at the next start";
+
+    // The same file again, as where the mend could not be written: it is kept already.
+    TakeLog(LogLevel::Warning);
+    std::ofstream(folder() / "preferences.json") << damaged;
+    {
+        Preferences preferences;
+        preferences.Open(folder());
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        RunFrames();
+        EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("already kept as")));
+    }
+    EXPECT_FALSE(fs::exists(folder() / "preferences.json.damaged-2"));
 }
 
 TEST_F(PreferencesTest, AnEntryThatCantBeReadIsKeptOnceBeforeTheFirstWriteAndOnlyTheLatestCopiesStay) {
@@ -321,25 +388,197 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceKeepsTheOldFileAndIsTriedAgainAt
     preferences->Open(folder());
     preferences->SetString("Name", "old");
     RunFrames();
-
-    std::filesystem::create_directory(folder() / "preferences.json.new");
-    preferences->SetString("Name", "new");
-    RunFrames(3);
-    EXPECT_EQ(TakeErrors().size(), 1u);
-    EXPECT_EQ(OnDisk("Name"), "old");
-
-    std::filesystem::remove(folder() / "preferences.json.new");
-
-    // A full disk: the file begun is removed, and the error gives the cause.
-    std::filesystem::create_symlink("/dev/full", folder() / "preferences.json.new");
-    preferences->SetString("Name", "newer");
-    RunFrames();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No space left on device")));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder() / "preferences.json.new")));
-    EXPECT_EQ(OnDisk("Name"), "old");
-
+    {
+        // As a full disk does, but the write fails alone: the steps after it would succeed.
+        const SmallestFiles limit;
+        preferences->SetString("Name", "new");
+        RunFrames(3);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("File too large")));
+        preferences->SetString("Name", "newer");
+        RunFrames();
+        EXPECT_TRUE(TakeErrors().empty()) << "the same failure, once";
+        EXPECT_EQ(OnDisk("Name"), "old");
+        EXPECT_THAT(FilesIn(folder()), ElementsAre("preferences.json")) << "the draft begun is removed";
+    }
     preferences.reset();
     EXPECT_EQ(OnDisk("Name"), "newer");
+}
+
+TEST_F(PreferencesTest, ACopyCutShortIsRemovedAndNothingIsSaved) {
+    Save(SAVED);
+    {
+        Preferences preferences;
+        preferences.Open(folder());
+        preferences.MarkDamaged("Name");
+        const SmallestFiles limit;
+        RunFrames();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Can't keep a copy"), HasSubstr("File too large"))));
+    }
+    EXPECT_THAT(FilesIn(folder()), ElementsAre("preferences.json"));
+    EXPECT_EQ(ReadFile(folder() / "preferences.json"), SAVED);
+}
+
+TEST_F(PreferencesTest, NothingLeftBesideTheSaveBreaksOrRedirectsIt) {
+    const fs::path elsewhere = folder() / "elsewhere";
+    const fs::path file = folder() / "preferences.json";
+    Save(SAVED);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::ofstream(elsewhere) << "untouched";
+    fs::create_directory(folder() / "preferences.json.new");
+    fs::create_symlink(elsewhere, folder() / "preferences.json.new.link");
+    fs::create_directory(folder() / "preferences.json.damaged-1");
+    // A draft that a crash left, and names that merely look like one.
+    std::ofstream(folder() / "preferences.json.draft-Crash123") << "draft";
+    fs::create_symlink(elsewhere, folder() / "preferences.json.draft-Linked12");
+    std::ofstream(folder() / "preferences.json.draft-Crash1234") << "look-alike";
+    {
+        Preferences preferences;
+        preferences.Open(folder());
+        preferences.MarkDamaged("Name");
+        preferences.SetString("Above", "2");
+        RunFrames();
+        EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("preferences.json.damaged-2")));
+    }
+    EXPECT_EQ(OnDisk("Above"), "2");
+    EXPECT_EQ(ReadFile(folder() / "preferences.json.damaged-2"), SAVED);
+    EXPECT_EQ(ReadFile(elsewhere), "untouched");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(folder() / "preferences.json.damaged-2").permissions(), fs::status(file).permissions());
+    EXPECT_THAT(FilesIn(folder()),
+                ElementsAre("elsewhere", "preferences.json", "preferences.json.damaged-1", "preferences.json.damaged-2",
+                            "preferences.json.draft-Crash1234", "preferences.json.draft-Linked12",
+                            "preferences.json.new", "preferences.json.new.link"));
+}
+
+TEST_F(PreferencesTest, ASaveBehindALinkIsWrittenThroughItAndTheLinkStays) {
+    const fs::path saves = folder() / "saves";
+    const fs::path dotfiles = folder() / "dotfiles";
+    fs::create_directories(saves);
+    fs::create_directories(dotfiles);
+    std::ofstream(dotfiles / "vorlaine.json") << SAVED;
+    // A chain of two links.
+    fs::create_symlink(dotfiles / "vorlaine.json", folder() / "hop");
+    fs::create_symlink(folder() / "hop", saves / "preferences.json");
+    {
+        Preferences preferences;
+        preferences.Open(saves);
+        EXPECT_EQ(Entries(preferences), "Above=1 Name=ab Under=1");
+        preferences.MarkDamaged("Name");
+        RunFrames();
+        TakeLog(LogLevel::Warning);
+        // As a save of another version is, which the game then starts anew.
+        EXPECT_EQ(preferences.SetAside("version-9"), saves / "preferences.json.version-9-1");
+        preferences.DeleteAll();
+        preferences.SetString("Name", "new");
+    }
+    EXPECT_TRUE(fs::is_symlink(saves / "preferences.json") && fs::is_symlink(folder() / "hop"));
+    EXPECT_EQ(OnDisk("Name", saves), "new");
+    EXPECT_EQ(OnDisk("Above", saves), "absent");
+    EXPECT_THAT(ReadFile(dotfiles / "vorlaine.json"), HasSubstr("\"Name\": \"new\""));
+    EXPECT_EQ(ReadFile(saves / "preferences.json.damaged-1"), SAVED);
+    EXPECT_THAT(ReadFile(saves / "preferences.json.version-9-1"), HasSubstr("\"Above\": \"1\""));
+    EXPECT_THAT(FilesIn(dotfiles), ElementsAre("vorlaine.json")) << "no draft is left";
+}
+
+TEST_F(PreferencesTest, AReadOnlySaveIsReadLeftAsItIsAndNothingIsSaved) {
+    const fs::path file = folder() / "preferences.json";
+    const fs::path elsewhere = folder() / "elsewhere";
+    constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const struct {
+        std::string_view why;
+        std::function<void()> make;
+    } cases[] = {
+        {"preferences.json is read-only", [&] { fs::permissions(file, readOnly); }},
+        {"preferences.json is read-only",
+         [&] {
+             fs::create_directory(elsewhere);
+             fs::rename(file, elsewhere / "kept.json");
+             fs::permissions(elsewhere / "kept.json", readOnly);
+             fs::create_symlink(elsewhere / "kept.json", file);
+         }},
+        {"is read-only, so", [&] { fs::permissions(folder(), readOnly | fs::perms::owner_exec); }},
+        {"is read-only, so",
+         [&] {
+             fs::create_directory(elsewhere);
+             fs::rename(file, elsewhere / "kept.json");
+             fs::create_symlink(elsewhere / "kept.json", file);
+             fs::permissions(elsewhere, readOnly | fs::perms::owner_exec);
+         }},
+    };
+    for (const auto& [why, make] : cases) {
+        Save(SAVED);
+        make();
+        const fs::perms before = fs::status(file).permissions();
+        {
+            Preferences preferences;
+            preferences.Open(folder());
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(why)));
+            EXPECT_EQ(Entries(preferences), "Above=1 Name=ab Under=1") << why;
+            preferences.MarkDamaged("Name");
+            preferences.SetString("Above", "2");
+            RunFrames(3);
+            EXPECT_EQ(preferences.SetAside("version-9"), std::nullopt) << why;
+        }
+        EXPECT_EQ(ReadFile(file), SAVED) << why;
+        EXPECT_EQ(fs::status(file).permissions(), before) << why;
+        fs::permissions(folder(), fs::perms::owner_all);
+        if (fs::exists(elsewhere)) {
+            fs::permissions(elsewhere, fs::perms::owner_all);
+            EXPECT_THAT(FilesIn(elsewhere), ElementsAre("kept.json")) << why;
+        }
+        EXPECT_THAT(FilesIn(folder()), testing::IsSupersetOf({"preferences.json"})) << why;
+        EXPECT_LE(FilesIn(folder()).size(), 2u) << why << ": nothing else is written";
+    }
+}
+
+TEST_F(PreferencesTest, OnlyOneCopyOfTheGameKeepsASaveFolderAtATime) {
+    const fs::path linking = folder() / "linking";
+    fs::create_directory(linking);
+    auto preferences = std::make_unique<Preferences>();
+    preferences->Open(folder());
+    preferences->SetString("Name", "1");
+    RunFrames();
+    fs::create_symlink(folder() / "preferences.json", linking / "preferences.json");
+    // Another copy of the game, which tells by its exit status whether it may keep the folder.
+    const auto startsAnotherCopy = [](const fs::path& saves) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Preferences other;
+            try {
+                other.Open(saves);
+            } catch (const LoggedError& error) {
+                const std::string why = error.what();
+                _exit(why.find("Another copy of the game uses the saves in") != std::string::npos ? 1 : 2);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    EXPECT_FALSE(startsAnotherCopy(folder()));
+    EXPECT_FALSE(startsAnotherCopy(linking)) << "its save is a link into a folder in use";
+    EXPECT_TRUE(startsAnotherCopy(folder() / "another"));
+    EXPECT_EQ(OnDisk("Name"), "1") << "this copy may read it again";
+    preferences.reset();
+    EXPECT_TRUE(startsAnotherCopy(folder())) << "once this copy lets it go";
+    EXPECT_THAT(FilesIn(folder()), ElementsAre("another", "linking", "preferences.json")) << "no lock is left";
+}
+
+TEST_F(PreferencesTest, ASaveOfAnotherVersionIsSetAsideAndOnlyTheLatestThreeCopiesStay) {
+    const auto setAside = [&](std::string_view saved) {
+        std::ofstream(folder() / "preferences.json") << saved;
+        Preferences preferences;
+        preferences.Open(folder());
+        return preferences.SetAside("version-9");
+    };
+    for (int start = 1; start <= 5; ++start) {
+        EXPECT_EQ(setAside(fmt::format(R"({{"Name": "{}"}})", start)),
+                  folder() / fmt::format("preferences.json.version-9-{}", start));
+    }
+    EXPECT_EQ(setAside(R"({"Name": "5"})"), folder() / "preferences.json.version-9-5") << "it is kept already";
+    EXPECT_THAT(FilesIn(folder()), ElementsAre("preferences.json", "preferences.json.version-9-3",
+                                               "preferences.json.version-9-4", "preferences.json.version-9-5"));
 }
 
 } // namespace
