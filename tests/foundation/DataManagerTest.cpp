@@ -1,5 +1,6 @@
 #include "foundation/data/DataManager.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
@@ -248,6 +249,49 @@ TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
     // What came back is written at once, and the save that lacked it is kept beside it.
     RunFrames();
     EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("preferences.json.damaged-1")));
+}
+
+TEST_F(DataManagerTest, TheFileAsItWasIsKeptBeforeWhicheverSaveFirstWritesAMend) {
+    PlayerData::Set("Account/Exp", 250);
+    SaveAndRestart();
+    FrameLoop::Shutdown();
+    const std::filesystem::path file = folder() / "preferences.json";
+    const std::string asSaved = ReadFile(file);
+    const auto mendAndSave = [] {
+        PlayerData::RestoreDefault("Account/Exp", "is odd");
+        DataManager::instance().Save();
+    };
+    const struct {
+        const char* when;
+        std::function<void()> play;
+    } cases[] = {
+        // As a first run keeps its region and language as it starts, and the game then stops before a frame.
+        {"before any frame",
+         [&] {
+             mendAndSave();
+             FrameLoop::Shutdown();
+         }},
+        // Whatever the frame drew, it writes the file at its end.
+        {"as the frame is drawn",
+         [&] {
+             const ListenerId listener = FrameLoop::On(FramePhase::Render).Add(mendAndSave);
+             RunFrames();
+             FrameLoop::On(FramePhase::Render).Remove(listener);
+             FrameLoop::Shutdown();
+         }},
+    };
+    const std::filesystem::path copy = folder() / "preferences.json.damaged-1";
+    for (const auto& [when, play] : cases) {
+        SCOPED_TRACE(when);
+        std::filesystem::remove(copy);
+        std::ofstream(file) << asSaved;
+        Restart();
+        EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 250);
+        play();
+        EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("Account/Exp"), HasSubstr(copy.string())));
+        EXPECT_EQ(std::filesystem::exists(copy) ? ReadFile(copy) : "", asSaved);
+        EXPECT_NE(ReadFile(file), asSaved) << "the mend is written";
+    }
 }
 
 TEST_F(DataManagerTest, AListOfOtherElementsGivesWayToItsDefaultHoweverItIsRead) {
