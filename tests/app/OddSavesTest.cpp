@@ -462,7 +462,10 @@ protected:
             EXPECT_EQ(loaded.passCount, m_Before.passCount);
         }
         EXPECT_EQ(loaded.role, m_Before.role);
-        if (!Touches(edited, "Task/Tasks")) {
+        // A refresh that is due draws a task beside those held.
+        if (Touches(edited, "Task/RefreshTime")) {
+            EXPECT_THAT(loaded.tasks, testing::IsSupersetOf(m_Before.tasks));
+        } else if (!Touches(edited, "Task/Tasks")) {
             EXPECT_EQ(loaded.tasks, m_Before.tasks);
         }
         // Experience handed out in the menus can bring items, so they are compared as a battle's are.
@@ -653,6 +656,7 @@ const OddSave oddSaves[] = {
     {"ItemCountAsText", "Account/Items", InRecord(1, "count", Holder("Values::String", "2")), ""},
     {"ItemCountAsWords", "Account/Items", InRecord(1, "count", Holder("Values::String", "many")), "Account/Items"},
     {"BestScoreAsWords", "Achievement/highest", InRecord(0, "score", Result("abc")), "Achievement/highest"},
+    {"TaskTimeUnreadable", "Task/RefreshTime", Result(R"("2030-01-01T18:01:38.0162$60")"), "Task/RefreshTime"},
     {"FailCountAsAList", "Achievement/fail_count", Records({{{"uid", "0-0_1"}, {"count", {1, 2}}}}),
      "Achievement/fail_count"},
 
