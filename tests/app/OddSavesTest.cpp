@@ -671,7 +671,10 @@ const OddSave oddSaves[] = {
      "StageAchievement/0-0-normal-9"},
     {"TasksUnderAnotherName", "Task", Renamed("Tasu"), "Tasu"},
     {"AnEntryThatTheGameDoesntKeep", "Chartnames", Becomes(R"(["lantern_run_map1"])"), "Chartnames"},
-    {"ARecordUnderANameThatTheGameDoesntKeep", "Chartnames", Becomes({{"lantern_run_map1", 1}}), R"("Chartnames")"},
+    {"ARecordUnderANameThatTheGameDoesntKeep", "Chartnames", Becomes(R"({"lantern_run_map1": 1})"),
+     R"(Chartnames\" is not one that the game keeps)"},
+    // Every entry that the game keeps beside its data objects is read again.
+    {"AutoPlaySaved", "IsAutoPlay", Becomes("False"), ""},
 
     // Keys that the game adds beyond a data object's own fields.
     {"StreakAsANumber", "Task/{streak}", Result(5), "Task/{streak}"},
