@@ -222,6 +222,8 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"Account/SelectedDifficulty", Result(9), "1", true},
         {"Account/Language", Result("Klingon"), R"("English")", true},
         {"Account/Region", Result("Nowhere"), R"("Others")", true},
+        // The first option serves, as it does for a region never saved.
+        {"Account/Region", Holder("Values::Ref", nullptr), R"("")", true},
         {"GameConfig/Offset", Result("abc"), "0", true},
         {"GameConfig/Offset", Holder("Values::String", "abc"), "0", true},
         {"GameConfig/Offset", Result(12.5), "12.5", false},
@@ -656,6 +658,10 @@ const OddSave oddSaves[] = {
     {"ItemCountAsText", "Account/Items", InRecord(1, "count", Holder("Values::String", "2")), ""},
     {"ItemCountAsWords", "Account/Items", InRecord(1, "count", Holder("Values::String", "many")), "Account/Items"},
     {"BestScoreAsWords", "Achievement/highest", InRecord(0, "score", Result("abc")), "Achievement/highest"},
+    // A field that is there but empty takes its default, which readers can read.
+    {"BestScoreEmpty", "Achievement/highest", InRecord(0, "score", Result(nullptr)), "Achievement/highest[0]/score"},
+    {"OpenedSongNewEmpty", "Account/UnlockStages", InRecord(0, "new", Holder("Values::Ref", nullptr)),
+     "Account/UnlockStages[0]/new"},
     {"TaskTimeUnreadable", "Task/RefreshTime", Result(R"("2030-01-01T18:01:38.0162$60")"), "Task/RefreshTime"},
     {"FailCountAsAList", "Achievement/fail_count", Records({{{"uid", "0-0_1"}, {"count", {1, 2}}}}),
      "Achievement/fail_count"},

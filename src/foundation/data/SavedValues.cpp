@@ -331,8 +331,7 @@ std::string FitRecord(Datas::Data& record, const std::string& path, const SavedS
     Fields& own = record.ownFields();
     for (const auto& [key, field] : shape) {
         const Ref<IVariable>* saved = own.Find(key);
-        const bool isAbsent = !saved || !*saved || (*saved)->result().isNone();
-        if (isAbsent) {
+        if (!saved) {
             if (field.isNeeded)
                 return fmt::format("it has no \"{}\"", key);
             continue;
@@ -592,6 +591,8 @@ Ref<IVariable> Fit(const Ref<IVariable>& fallback, const Ref<IVariable>& saved) 
     const Ref<Constance> literal = fallback.As<Constance>();
     if (!literal)
         throw InvalidCastError("The field is worked out from others");
+    if (!saved)
+        throw NullReferenceError("The value is empty");
     const Ref<Constance> savedLiteral = saved.As<Constance>();
     if (!savedLiteral)
         throw InvalidCastError("Only literals are saved");
@@ -600,6 +601,9 @@ Ref<IVariable> Fit(const Ref<IVariable>& fallback, const Ref<IVariable>& saved) 
 
     const Value kind = literal->result();
     Value value = saved->result();
+    // Where the game keeps a value, its readers would find none.
+    if (value.isNone() && !kind.isNone())
+        throw NullReferenceError("The value is empty");
     if (IsNumber(kind) && value.typeName() != kind.typeName()) {
         const Value number = NumberOfKind(value, kind);
         if (!literal->holder().As<Values::Ref>())
