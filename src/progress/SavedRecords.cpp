@@ -23,6 +23,10 @@ Field NeededInt() {
     return {0, true};
 }
 
+Field Count() {
+    return {0, false, true};
+}
+
 /// A field as it was saved, without adding it to the record when it is missing.
 Value SavedValue(IData& record, std::string_view key) {
     const Ref<IVariable>* variable = record.fields().Find(key);
@@ -98,7 +102,10 @@ std::string ProblemOfItem(IData& item) {
 }
 
 Record ItemRecord() {
-    return {[](IData&) { return SavedShapes::Fields{{"type", NeededText()}, {"index", NeededInt()}}; }, ProblemOfItem};
+    return {[](IData&) {
+                return SavedShapes::Fields{{"type", NeededText()}, {"index", NeededInt()}, {"count", Count()}};
+            },
+            ProblemOfItem};
 }
 
 /// Records of fixed fields.
@@ -113,14 +120,19 @@ void DescribeSavedRecords(SavedShapes& shapes) {
     shapes.records["Account/Items"] = ItemRecord();
     shapes.records["Account/RewardItems"] = ItemRecord();
     shapes.records["Account/UnlockStages"] = Plain({{"index", NeededInt()}, {"new", {false}}});
-    shapes.records["Achievement/fail_count"] = Plain({{"uid", NeededText()}, {"count", {0}}});
+    shapes.records["Achievement/fail_count"] = Plain({{"uid", NeededText()}, {"count", Count()}});
     shapes.records["Achievement/highest"] = Plain({{"uid", NeededText()},
-                                                   {"evaluate", {0}},
-                                                   {"score", {0}},
-                                                   {"combo", {0}},
-                                                   {"accuracy", {0.0f}},
+                                                   {"evaluate", Count()},
+                                                   {"score", Count()},
+                                                   {"combo", Count()},
+                                                   {"accuracy", {0.0f, false, true}},
                                                    {"accuracyStr", {""}},
-                                                   {"clear", {0.0f}}});
+                                                   {"clear", {0.0f, false, true}}});
+    // Every number of the statistics is a count, and the volumes are per cent.
+    shapes.isNeverBelowZero = [](std::string_view name, std::string_view key) {
+        return name == "Achievement" || name == "StageAchievement" || (name == "Account" && key == "Exp") ||
+               (name == "GameConfig" && key.ends_with("Volume"));
+    };
     // A held task keeps its streak under its uid: the charts won, each with what it counted.
     shapes.addedKeys["Task"] = {{}, Plain({{"uid", NeededText()}, {"count", NeededInt()}}), [](std::string_view uid) {
                                     return FindTask(uid) != nullptr;

@@ -232,6 +232,7 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"Account/Exp", Result("150"), "150", false},
         {"Account/Exp", Result("lots"), "0", true},
         {"Account/Exp", Result(-500), "0", true},
+        {"GameConfig/MusicVolume", Result(-5), "100", true},
         {"Account/Level", Literal("Values::Integer", 99), "1", true},
         {"Account/Messages", Holder("Values::String", "none"), "[]", true},
         {"Account/UnlockAlbums", Result({{"kind", "TextList"}, {"items", {"first"}}}), "[0]", true},
@@ -659,6 +660,7 @@ const OddSave oddSaves[] = {
     {"ItemCountAsWords", "Account/Items", InRecord(1, "count", Holder("Values::String", "many")), "Account/Items"},
     {"BestScoreAsWords", "Achievement/highest", InRecord(0, "score", Result("abc")), "Achievement/highest"},
     // A field that is there but empty takes its default, which readers can read.
+    {"CourierCountEmpty", "Account/Items", InRecord(0, "count", Becomes(nullptr)), "Account/Items[0]/count"},
     {"BestScoreEmpty", "Achievement/highest", InRecord(0, "score", Result(nullptr)), "Achievement/highest[0]/score"},
     {"OpenedSongNewEmpty", "Account/UnlockStages", InRecord(0, "new", Holder("Values::Ref", nullptr)),
      "Account/UnlockStages[0]/new"},
@@ -747,6 +749,16 @@ const OddSave oddSaves[] = {
      {},
      "expect GameConfig/Offset 0"},
 
+    // Counts and scores below zero, which the game never saves.
+    {"PassCountBelowZero",
+     "Achievement/pass_count",
+     Result(-3),
+     "Achievement/pass_count",
+     {},
+     "",
+     "expect Achievement/pass_count 1"},
+    {"BestScoreBelowZero", "Achievement/highest", InRecord(0, "score", Result(-100)), "Achievement/highest[0]/score"},
+
     // Sums stop at the largest number.
     {"NoticeOfTheLargestExp", "Account/Messages", Records({{{"type", "exp"}, {"count", INT_MAX}}}), "", INT_MAX, "",
      "expect Account/Exp 2147483647"},
@@ -785,6 +797,9 @@ const OddSave oddSaves[] = {
     {"UnlockStagesFirstUnreadable", "Account/UnlockStages", AtElement(0, Becomes(Splice("f7"))),
      "Account/UnlockStages[0]"},
     {"TheOnlyAlbumUnreadable", "Account/UnlockAlbums", Numbers({"first"}), "Account/UnlockAlbums[0]"},
+    // A count below a new player's is raised to it.
+    {"CourierCountUnderAnotherName", "Account/Items", InRecord(0, "count", Renamed("counu")), "Account/Items[0]/counu"},
+    {"LoadingPictureCountBelowZero", "Account/Items", InRecord(1, "count", Result(-1)), "Account/Items[1]/count"},
     {"AnItemFieldWhoseKeyIsANumber", "Account/Items", InRecord(1, "splice:01", Becomes(5)), "is no text"},
 
     // Values of the right kind that the game can't use, or can read as its own.

@@ -220,7 +220,12 @@ TEST_F(DataManagerTest, AValueThatCantBeReadCostsOnlyItsOwnPlaceHoweverDeepItLie
 TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
     const Ref<RecordList> items = PlayerData::GetList("Account/Items");
     items->items.erase(items->items.begin());
-    items->At(0)->Set("count", 5);
+    items->At(0)->Set("count", 0);
+    const Ref<IData> more = Make<Datas::Data>("Item");
+    more->Set("type", "loading");
+    more->Set("index", 1);
+    more->Set("count", 5);
+    items->items.push_back(more);
     PlayerData::GetList("Account/UnlockStages")->items = {Datas::Data::Of({{"index", 1}, {"new", true}}),
                                                           Datas::Data::Of({{"index", 3}, {"new", true}})};
     PlayerData::GetList<int>("Account/UnlockAlbums")->items.clear();
@@ -228,7 +233,7 @@ TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
     // A record is known by the fields that it can't do without, as the game describes them.
     SavedShapes& shapes = Service<SavedShapes>();
     shapes.records["Account/Items"] = {[](IData&) {
-        return SavedShapes::Fields{{"type", {"", true}}, {"index", {0, true}}};
+        return SavedShapes::Fields{{"type", {"", true}}, {"index", {0, true}}, {"count", {0, false, true}}};
     }};
     shapes.records["Account/UnlockStages"] = {[](IData&) {
         return SavedShapes::Fields{{"index", {0, true}}, {"new", {false}}};
@@ -240,7 +245,8 @@ TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
             records.push_back(record->Item(key)->result().ToString() + ' ' + record->Item(other)->result().ToString());
         return records;
     };
-    EXPECT_THAT(describe("Account/Items", "type", "count"), ElementsAre("character 2", "loading 5"));
+    // A count is raised to a new player's, and one above it kept.
+    EXPECT_THAT(describe("Account/Items", "type", "count"), ElementsAre("character 2", "loading 2", "loading 5"));
     EXPECT_THAT(describe("Account/UnlockStages", "index", "new"),
                 ElementsAre("0 False", "1 True", "2 False", "3 True"));
     EXPECT_THAT(PlayerData::GetList<int>("Account/UnlockAlbums")->items, ElementsAre(0));

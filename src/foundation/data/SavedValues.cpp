@@ -32,6 +32,18 @@ Value NumberOfKind(const Value& value, const Value& sample) {
     return VariableUtils::Detail::ToNumber(value, typeid(int));
 }
 
+/// Why a count, a score or a volume is none that the game saved, or empty when it may be.
+std::string ProblemBelowZero(const Value& number) {
+    const bool isBelowZero = number.Is<int>() ? number.Get<int>() < 0 : number.Is<float>() && number.Get<float>() < 0;
+    return isBelowZero ? fmt::format("{} is below zero, which the game never saves there", number.ToString())
+                       : std::string();
+}
+
+void ThrowIfBelowZero(const Value& number) {
+    if (const std::string problem = ProblemBelowZero(number); !problem.empty())
+        throw RangeError(problem);
+}
+
 // Reading
 
 /// What a place in a saved entry holds, which decides what stands there when it can't be read.
@@ -331,14 +343,19 @@ std::string FitRecord(Datas::Data& record, const std::string& path, const SavedS
     Fields& own = record.ownFields();
     for (const auto& [key, field] : shape) {
         const Ref<IVariable>* saved = own.Find(key);
+        const Ref<IVariable> fallback = DefaultOf(record, key, field, datas);
         if (!saved) {
             if (field.isNeeded)
                 return fmt::format("it has no \"{}\"", key);
+            // A record of a template keeps each of its literals as its own, so that what the game sets there is saved.
+            if (!record.uid().empty())
+                own[key] = DeepCopy(fallback);
             continue;
         }
-        const Ref<IVariable> fallback = DefaultOf(record, key, field, datas);
         try {
             own[key] = Fit(fallback, *saved);
+            if (field.isCount)
+                ThrowIfBelowZero(own[key]->result());
         } catch (const Error& error) {
             if (field.isNeeded)
                 return fmt::format("its \"{}\" is not what the game reads there: {}", key, error.what());
@@ -443,6 +460,9 @@ std::string ProblemOfAddedKey(Ref<IVariable>& variable, const std::string& path,
     if (!added.records) {
         try {
             variable = Fit(Constance::Of(added.kind), variable);
+            const auto [name, key] = DataManager::SplitPath(path);
+            if (shapes.isNeverBelowZero(name, key))
+                ThrowIfBelowZero(variable->result());
             return {};
         } catch (const Error& error) {
             return error.what();
@@ -466,6 +486,16 @@ void CheckAddedKeys(SingletonDataObject& data, const SavedShapes::AddedKey& adde
                                    problem);
         return !problem.empty();
     });
+}
+
+/// A count, a score or a volume below zero gives way to its default.
+void CheckNumbersBelowZero(SingletonDataObject& data, const SavedShapes& shapes) {
+    for (const auto& [key, variable] : Fields(data.fields())) {
+        if (!data.Default(key) || !variable.As<Constance>() || !shapes.isNeverBelowZero(data.name(), key))
+            continue;
+        if (const std::string problem = ProblemBelowZero(variable->result()); !problem.empty())
+            data.RestoreDefault(key, "holds " + problem);
+    }
 }
 
 /// A list that the game keeps records in must be a list that can hold them: its formulas and readers look for fields.
@@ -522,12 +552,41 @@ private:
     std::vector<std::string> m_Keys;
 };
 
-bool Lacks(const ListBase& list, const Identity& identity) {
+/// The first saved element that is the default one, or none.
+std::optional<Value> Find(const ListBase& list, const Identity& identity) {
     for (std::size_t index = 0; index < list.count(); ++index) {
-        if (identity.IsOf(ElementAt(list, index)))
-            return false;
+        if (Value element = ElementAt(list, index); identity.IsOf(element))
+            return element;
     }
-    return true;
+    return std::nullopt;
+}
+
+bool IsBelow(const Value& number, const Value& least) {
+    const auto asDouble = [](const Value& value) {
+        return value.Is<int>() ? static_cast<double>(value.Get<int>()) : static_cast<double>(value.Get<float>());
+    };
+    return !number.isNumber() || asDouble(number) < asDouble(least);
+}
+
+/// Raises each count of the saved record that is below the default record's; true when it raised one.
+bool RaiseCounts(const Value& saved, const Value& element, const SavedShapes::Record* rule) {
+    const Ref<Datas::Data> record = saved.AsRef<Datas::Data>();
+    const Ref<Datas::Data> least = element.AsRef<Datas::Data>();
+    if (!record || !least || !rule)
+        return false;
+    bool isRaised = false;
+    for (const auto& [key, field] : rule->fields(*least)) {
+        const Value floor = FieldOf(*least, key);
+        if (!field.isCount || !floor.isNumber() || !IsBelow(FieldOf(*record, key), floor))
+            continue;
+        // The record's own field is the one saved, and a view over its template shares it.
+        if (const Ref<IVariable>* own = record->ownFields().Find(key); own && *own)
+            (*own)->setResult(floor);
+        else
+            record->Set(key, floor);
+        isRaised = true;
+    }
+    return isRaised;
 }
 
 template <class Element>
@@ -620,6 +679,7 @@ void Check(SingletonDataObject& data, const SavedShapes& shapes, const OrderedMa
     if (const SavedShapes::AddedKey* added = shapes.addedKeys.Find(data.name()))
         CheckAddedKeys(data, *added, shapes, datas);
     CheckRecordLists(data, shapes);
+    CheckNumbersBelowZero(data, shapes);
     CheckFields(data.fields(), data.name(), shapes, datas);
 }
 
@@ -634,7 +694,10 @@ bool KeepWhatANewPlayerHas(SingletonDataObject& data, const SavedShapes& shapes)
         const SavedShapes::Record* rule = shapes.records.Find(data.name() + DataManager::splitChar + key);
         for (std::size_t place = 0; place < defaults->count(); ++place) {
             const Value element = ElementAt(*defaults, place);
-            if (Lacks(*saved, Identity(element, rule)))
+            const std::optional<Value> kept = Find(*saved, Identity(element, rule));
+            if (kept)
+                isGivenBack = RaiseCounts(*kept, element, rule) || isGivenBack;
+            else
                 isGivenBack = GiveBack(*saved, place, element) || isGivenBack;
         }
     }
