@@ -46,6 +46,14 @@ Edit RenameTheFirstTemplate(std::string_view uid) {
     return [uid](Json& field) { field["value"]["result"]["items"][0]["uid"] = uid; };
 }
 
+/// Adds an element at the start of a saved list.
+Edit Prepended(Json element) {
+    return [element](Json& field) {
+        Json& items = field["value"]["result"]["items"];
+        items.insert(items.begin(), element);
+    };
+}
+
 /// Edits the element at `index` of a saved list.
 Edit AtElement(int index, Edit edit) {
     return [=](Json& field) { edit(field["value"]["result"]["items"][index]); };
@@ -236,6 +244,11 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"Account/Level", Literal("Values::Integer", 99), "1", true},
         {"Account/Messages", Holder("Values::String", "none"), "[]", true},
         {"Account/UnlockAlbums", Result({{"kind", "TextList"}, {"items", {"first"}}}), "[0]", true},
+        // Values that name nothing that the game has leave their lists.
+        {"Account/UnlockAlbums", Result({{"kind", "IntList"}, {"items", {0, 7}}}), "[0]", true},
+        {"Achievement/easy_pass", Result({{"kind", "TextList"}, {"items", {"0-0_1", "0-0_x"}}}), R"(["0-0_1"])", true},
+        {"StageAchievement/stage_achievements", Result({{"kind", "TextList"}, {"items", {"0-0-easy-0", "x"}}}),
+         R"(["0-0-easy-0"])", true},
         // The courier leaves the list, and comes back as a new player has it.
         {"Account/Items", RenameTheFirstTemplate("Itex"),
          R"([{"type": "character", "index": 0, "count": 2, "new": false, "lockNew": false, "chipAmount": 2,)"
@@ -664,6 +677,11 @@ const OddSave oddSaves[] = {
     {"BestScoreEmpty", "Achievement/highest", InRecord(0, "score", Result(nullptr)), "Achievement/highest[0]/score"},
     {"OpenedSongNewEmpty", "Account/UnlockStages", InRecord(0, "new", Holder("Values::Ref", nullptr)),
      "Account/UnlockStages[0]/new"},
+    {"AnOpenedSongThatTheAlbumLacks", "Account/UnlockStages", InRecord(2, "index", Result(99)),
+     "Account/UnlockStages[2]"},
+    {"ABestScoreOfAChartThatTheGameLacks", "Achievement/highest", Prepended(SavedRecord({{"uid", "x"}, {"score", 5}})),
+     "Achievement/highest[0]"},
+    {"AnAchievementThatTheTableLacks", "Achievement/achievements", Prepended("x"), "Achievement/achievements[0]"},
     {"TaskTimeUnreadable", "Task/RefreshTime", Result(R"("2030-01-01T18:01:38.0162$60")"), "Task/RefreshTime"},
     {"FailCountAsAList", "Achievement/fail_count", Records({{{"uid", "0-0_1"}, {"count", {1, 2}}}}),
      "Achievement/fail_count"},

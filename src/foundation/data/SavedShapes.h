@@ -52,6 +52,9 @@ struct SavedShapes {
     /// below zero, as a count, a score or a volume; by the data object's name and the key.
     std::function<bool(std::string_view name, std::string_view key)> isNeverBelowZero =
         [](std::string_view, std::string_view) { return false; };
+    /// What a saved list of values, such as uids, may hold: why an element names nothing that the game has, or empty
+    /// when it names something. By the path of the list.
+    OrderedMap<std::function<std::string(const Value& element)>> elements;
 };
 
 } // namespace QuilloTools

@@ -389,9 +389,14 @@ void CheckFields(Fields& fields, const std::string& where, const SavedShapes& sh
 std::string ProblemOfElement(const Value& element, const std::string& path, const SavedShapes::Record* rule,
                              bool isOfRecords, const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
     const Ref<Datas::Data> record = element.AsRef<Datas::Data>();
-    if (!record)
-        return isOfRecords ? fmt::format("it holds a value of type {} where a record belongs", element.typeName())
-                           : std::string();
+    if (element.isNone())
+        return "it holds nothing";
+    if (isOfRecords && !record)
+        return fmt::format("it holds a value of type {} where a record belongs", element.typeName());
+    if (!record) {
+        const auto* problem = shapes.elements.Find(path.substr(0, path.rfind('[')));
+        return problem ? (*problem)(element) : std::string();
+    }
     // Every reading of it would fail.
     if (!record->uid().empty() && !datas.Contains(record->uid()))
         return fmt::format("it is a record of \"{}\", which the game lacks", record->uid());
@@ -409,20 +414,36 @@ Value ValueOf(const Ref<IData>& element) {
     return element;
 }
 
-template <class Element>
-void CheckList(List<Element>& list, const std::string& path, const SavedShapes::Record* rule, bool isOfRecords,
-               const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
+/// Each element of which `problemOf(element, path)` tells why it is of no use leaves the list, with a warning.
+template <class Element, class ProblemOf>
+void LeaveOutOfList(List<Element>& list, const std::string& path, const ProblemOf& problemOf) {
     std::size_t index = 0;
     std::erase_if(list.items, [&](const Element& element) {
         const std::string elementPath = RecordPath(path, index++);
-        const std::string problem =
-            element ? ProblemOfElement(ValueOf(element), elementPath, rule, isOfRecords, shapes, datas)
-                    : "it holds nothing";
+        const std::string problem = problemOf(element, elementPath);
         if (!problem.empty())
             PlayerData::WarnMended("The saved \"{0}\" is of no use to the game, so it leaves its list: {1}",
                                    elementPath, problem);
         return !problem.empty();
     });
+}
+
+template <class Element>
+void CheckList(List<Element>& list, const std::string& path, const SavedShapes::Record* rule, bool isOfRecords,
+               const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
+    LeaveOutOfList(list, path, [&](const Element& element, const std::string& elementPath) {
+        return element ? ProblemOfElement(ValueOf(element), elementPath, rule, isOfRecords, shapes, datas)
+                       : "it holds nothing";
+    });
+}
+
+/// A list of plain values, such as uids, holds only those that name something that the game has.
+template <class Element>
+void CheckValues(const Value& value, const std::string& path, const SavedShapes& shapes) {
+    const Ref<List<Element>> list = value.AsRef<List<Element>>();
+    const auto* problemOf = shapes.elements.Find(path);
+    if (list && problemOf)
+        LeaveOutOfList(*list, path, [&](const Element& element, const std::string&) { return (*problemOf)(element); });
 }
 
 /// False when the value is not a list.
@@ -446,7 +467,10 @@ void CheckFields(Fields& fields, const std::string& where, const SavedShapes& sh
             continue;
         const std::string path = where + DataManager::splitChar + key;
         const SavedShapes::Record* rule = shapes.records.Find(path);
-        CheckAnyList(variable->result(), path, rule, rule != nullptr, shapes, datas);
+        const Value value = variable->result();
+        CheckAnyList(value, path, rule, rule != nullptr, shapes, datas);
+        CheckValues<std::string>(value, path, shapes);
+        CheckValues<int>(value, path, shapes);
     }
 }
 
@@ -493,8 +517,10 @@ void CheckNumbersBelowZero(SingletonDataObject& data, const SavedShapes& shapes)
     for (const auto& [key, variable] : Fields(data.fields())) {
         if (!data.Default(key) || !variable.As<Constance>() || !shapes.isNeverBelowZero(data.name(), key))
             continue;
-        if (const std::string problem = ProblemBelowZero(variable->result()); !problem.empty())
-            data.RestoreDefault(key, "holds " + problem);
+        const Value number = variable->result();
+        if (!ProblemBelowZero(number).empty())
+            data.RestoreDefault(
+                key, fmt::format("holds {}, below zero, which the game never saves there", number.ToString()));
     }
 }
 
