@@ -116,10 +116,7 @@ void Game::JoinLayers() {
     Service<BattleSeams>().progress = MakeProgressSeams();
     GeneralLocalization::JoinLocalization();
     Service<RuntimeSeams>().initGraphics = [] { Service<GraphicSettings>().Init(IsBattlePaused); };
-    Service<RuntimeSeams>().checkSelection = [] {
-        KeepSelectionOffered();
-        KeepExperienceAtNoneOrAbove();
-    };
+    Service<RuntimeSeams>().checkSelection = KeepSelectionOffered;
     DescribeSavedRecords(Service<SavedShapes>());
     AlertDialog::PresentAlerts();
 }

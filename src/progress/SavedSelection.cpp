@@ -65,12 +65,4 @@ void KeepSelectionOffered() {
         "Account/SelectedDifficulty", [](int difficulty) { return difficulty >= EASY && difficulty <= MASTER; }, EASY);
 }
 
-void KeepExperienceAtNoneOrAbove() {
-    const int exp = PlayerData::Get<int>("Account/Exp");
-    if (exp >= 0)
-        return;
-    PlayerData::WarnMended("The saved \"Account/Exp\" {0} is below none, so it is 0 instead", exp);
-    PlayerData::Set("Account/Exp", 0);
-}
-
 } // namespace GameLogic

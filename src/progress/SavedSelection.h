@@ -7,8 +7,4 @@ namespace GameLogic {
 /// each. Run once the saves are read.
 void KeepSelectionOffered();
 
-/// Puts saved experience below none, which would show a level below the first, back to none, with a warning. Run
-/// once the saves are read.
-void KeepExperienceAtNoneOrAbove();
-
 } // namespace GameLogic

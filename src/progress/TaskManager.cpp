@@ -24,11 +24,15 @@ DateTime Now() {
     return MainManager::instance().dateTime;
 }
 
-/// Text that is empty or unreadable makes a refresh due at once.
+/// Text that is empty makes a refresh due at once, as for a new player; so does text that is no time, which gives way
+/// to the empty default.
 DateTime ReadRefreshTime(std::string_view text) {
     try {
         return text.empty() ? DateTime::MinValue() : JsonUtils::Deserialize<DateTime>(text);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        PlayerData::RestoreDefault(
+            "Task/RefreshTime",
+            fmt::format("holds {0}, which is no time that the game reads: {1}", text, error.what()));
         return DateTime::MinValue();
     }
 }

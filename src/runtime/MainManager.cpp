@@ -88,7 +88,8 @@ void MainManager::Init() {
     root->KeepAcrossScenes();
 
     DataManager::instance();
-    Service<RuntimeSeams>().checkSelection();
+    // The rest of the start doesn't hang on the saved choices: a fault there costs only them.
+    Guarded("Keeping the saved choices open to the player", [] { Service<RuntimeSeams>().checkSelection(); });
     UIManager::instance();
     Application& application = Service<Application>();
     application.setTargetFrameRate(TARGET_FRAME_RATE);

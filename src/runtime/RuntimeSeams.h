@@ -20,8 +20,7 @@ struct RuntimeSeams {
 
     /// The start-up step that applies the graphics settings.
     std::function<void()> initGraphics = [] {};
-    /// The start-up step, right after the saves are read, that replaces the saved choices which the player can't make,
-    /// and experience below none.
+    /// The start-up step, right after the saves are read, that replaces the saved choices which the player can't make.
     std::function<void()> checkSelection = [] {};
 };
 

@@ -46,6 +46,14 @@ Edit RenameTheFirstTemplate(std::string_view uid) {
     return [uid](Json& field) { field["value"]["result"]["items"][0]["uid"] = uid; };
 }
 
+/// Adds an element at the start of a saved list.
+Edit Prepended(Json element) {
+    return [element](Json& field) {
+        Json& items = field["value"]["result"]["items"];
+        items.insert(items.begin(), element);
+    };
+}
+
 /// Edits the element at `index` of a saved list.
 Edit AtElement(int index, Edit edit) {
     return [=](Json& field) { edit(field["value"]["result"]["items"][index]); };
@@ -222,6 +230,8 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"Account/SelectedDifficulty", Result(9), "1", true},
         {"Account/Language", Result("Klingon"), R"("English")", true},
         {"Account/Region", Result("Nowhere"), R"("Others")", true},
+        // The first option serves, as it does for a region never saved.
+        {"Account/Region", Holder("Values::Ref", nullptr), R"("")", true},
         {"GameConfig/Offset", Result("abc"), "0", true},
         {"GameConfig/Offset", Holder("Values::String", "abc"), "0", true},
         {"GameConfig/Offset", Result(12.5), "12.5", false},
@@ -230,9 +240,15 @@ TEST_F(OddSavesTest, AnOddFieldFallsBackWithOneWarningAndPlayGoesOn) {
         {"Account/Exp", Result("150"), "150", false},
         {"Account/Exp", Result("lots"), "0", true},
         {"Account/Exp", Result(-500), "0", true},
+        {"GameConfig/MusicVolume", Result(-5), "100", true},
         {"Account/Level", Literal("Values::Integer", 99), "1", true},
         {"Account/Messages", Holder("Values::String", "none"), "[]", true},
         {"Account/UnlockAlbums", Result({{"kind", "TextList"}, {"items", {"first"}}}), "[0]", true},
+        // Values that name nothing that the game has leave their lists.
+        {"Account/UnlockAlbums", Result({{"kind", "IntList"}, {"items", {0, 7}}}), "[0]", true},
+        {"Achievement/easy_pass", Result({{"kind", "TextList"}, {"items", {"0-0_1", "0-0_x"}}}), R"(["0-0_1"])", true},
+        {"StageAchievement/stage_achievements", Result({{"kind", "TextList"}, {"items", {"0-0-easy-0", "x"}}}),
+         R"(["0-0-easy-0"])", true},
         // The courier leaves the list, and comes back as a new player has it.
         {"Account/Items", RenameTheFirstTemplate("Itex"),
          R"([{"type": "character", "index": 0, "count": 2, "new": false, "lockNew": false, "chipAmount": 2,)"
@@ -462,7 +478,10 @@ protected:
             EXPECT_EQ(loaded.passCount, m_Before.passCount);
         }
         EXPECT_EQ(loaded.role, m_Before.role);
-        if (!Touches(edited, "Task/Tasks")) {
+        // A refresh that is due draws a task beside those held.
+        if (Touches(edited, "Task/RefreshTime")) {
+            EXPECT_THAT(loaded.tasks, testing::IsSupersetOf(m_Before.tasks));
+        } else if (!Touches(edited, "Task/Tasks")) {
             EXPECT_EQ(loaded.tasks, m_Before.tasks);
         }
         // Experience handed out in the menus can bring items, so they are compared as a battle's are.
@@ -653,6 +672,17 @@ const OddSave oddSaves[] = {
     {"ItemCountAsText", "Account/Items", InRecord(1, "count", Holder("Values::String", "2")), ""},
     {"ItemCountAsWords", "Account/Items", InRecord(1, "count", Holder("Values::String", "many")), "Account/Items"},
     {"BestScoreAsWords", "Achievement/highest", InRecord(0, "score", Result("abc")), "Achievement/highest"},
+    // A field that is there but empty takes its default, which readers can read.
+    {"CourierCountEmpty", "Account/Items", InRecord(0, "count", Becomes(nullptr)), "Account/Items[0]/count"},
+    {"BestScoreEmpty", "Achievement/highest", InRecord(0, "score", Result(nullptr)), "Achievement/highest[0]/score"},
+    {"OpenedSongNewEmpty", "Account/UnlockStages", InRecord(0, "new", Holder("Values::Ref", nullptr)),
+     "Account/UnlockStages[0]/new"},
+    {"AnOpenedSongThatTheAlbumLacks", "Account/UnlockStages", InRecord(2, "index", Result(99)),
+     "Account/UnlockStages[2]"},
+    {"ABestScoreOfAChartThatTheGameLacks", "Achievement/highest", Prepended(SavedRecord({{"uid", "x"}, {"score", 5}})),
+     "Achievement/highest[0]"},
+    {"AnAchievementThatTheTableLacks", "Achievement/achievements", Prepended("x"), "Achievement/achievements[0]"},
+    {"TaskTimeUnreadable", "Task/RefreshTime", Result(R"("2030-01-01T18:01:38.0162$60")"), "Task/RefreshTime"},
     {"FailCountAsAList", "Achievement/fail_count", Records({{{"uid", "0-0_1"}, {"count", {1, 2}}}}),
      "Achievement/fail_count"},
 
@@ -667,7 +697,10 @@ const OddSave oddSaves[] = {
      "StageAchievement/0-0-normal-9"},
     {"TasksUnderAnotherName", "Task", Renamed("Tasu"), "Tasu"},
     {"AnEntryThatTheGameDoesntKeep", "Chartnames", Becomes(R"(["lantern_run_map1"])"), "Chartnames"},
-    {"ARecordUnderANameThatTheGameDoesntKeep", "Chartnames", Becomes({{"lantern_run_map1", 1}}), R"("Chartnames")"},
+    {"ARecordUnderANameThatTheGameDoesntKeep", "Chartnames", Becomes(R"({"lantern_run_map1": 1})"),
+     R"(Chartnames\" is not one that the game keeps)"},
+    // Every entry that the game keeps beside its data objects is read again.
+    {"AutoPlaySaved", "IsAutoPlay", Becomes("False"), ""},
 
     // Keys that the game adds beyond a data object's own fields.
     {"StreakAsANumber", "Task/{streak}", Result(5), "Task/{streak}"},
@@ -734,6 +767,16 @@ const OddSave oddSaves[] = {
      {},
      "expect GameConfig/Offset 0"},
 
+    // Counts and scores below zero, which the game never saves.
+    {"PassCountBelowZero",
+     "Achievement/pass_count",
+     Result(-3),
+     "Achievement/pass_count",
+     {},
+     "",
+     "expect Achievement/pass_count 1"},
+    {"BestScoreBelowZero", "Achievement/highest", InRecord(0, "score", Result(-100)), "Achievement/highest[0]/score"},
+
     // Sums stop at the largest number.
     {"NoticeOfTheLargestExp", "Account/Messages", Records({{{"type", "exp"}, {"count", INT_MAX}}}), "", INT_MAX, "",
      "expect Account/Exp 2147483647"},
@@ -772,6 +815,9 @@ const OddSave oddSaves[] = {
     {"UnlockStagesFirstUnreadable", "Account/UnlockStages", AtElement(0, Becomes(Splice("f7"))),
      "Account/UnlockStages[0]"},
     {"TheOnlyAlbumUnreadable", "Account/UnlockAlbums", Numbers({"first"}), "Account/UnlockAlbums[0]"},
+    // A count below a new player's is raised to it.
+    {"CourierCountUnderAnotherName", "Account/Items", InRecord(0, "count", Renamed("counu")), "Account/Items[0]/counu"},
+    {"LoadingPictureCountBelowZero", "Account/Items", InRecord(1, "count", Result(-1)), "Account/Items[1]/count"},
     {"AnItemFieldWhoseKeyIsANumber", "Account/Items", InRecord(1, "splice:01", Becomes(5)), "is no text"},
 
     // Values of the right kind that the game can't use, or can read as its own.

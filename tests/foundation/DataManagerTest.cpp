@@ -1,5 +1,6 @@
 #include "foundation/data/DataManager.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
@@ -219,7 +220,12 @@ TEST_F(DataManagerTest, AValueThatCantBeReadCostsOnlyItsOwnPlaceHoweverDeepItLie
 TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
     const Ref<RecordList> items = PlayerData::GetList("Account/Items");
     items->items.erase(items->items.begin());
-    items->At(0)->Set("count", 5);
+    items->At(0)->Set("count", 0);
+    const Ref<IData> more = Make<Datas::Data>("Item");
+    more->Set("type", "loading");
+    more->Set("index", 1);
+    more->Set("count", 5);
+    items->items.push_back(more);
     PlayerData::GetList("Account/UnlockStages")->items = {Datas::Data::Of({{"index", 1}, {"new", true}}),
                                                           Datas::Data::Of({{"index", 3}, {"new", true}})};
     PlayerData::GetList<int>("Account/UnlockAlbums")->items.clear();
@@ -227,7 +233,7 @@ TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
     // A record is known by the fields that it can't do without, as the game describes them.
     SavedShapes& shapes = Service<SavedShapes>();
     shapes.records["Account/Items"] = {[](IData&) {
-        return SavedShapes::Fields{{"type", {"", true}}, {"index", {0, true}}};
+        return SavedShapes::Fields{{"type", {"", true}}, {"index", {0, true}}, {"count", {0, false, true}}};
     }};
     shapes.records["Account/UnlockStages"] = {[](IData&) {
         return SavedShapes::Fields{{"index", {0, true}}, {"new", {false}}};
@@ -239,7 +245,8 @@ TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
             records.push_back(record->Item(key)->result().ToString() + ' ' + record->Item(other)->result().ToString());
         return records;
     };
-    EXPECT_THAT(describe("Account/Items", "type", "count"), ElementsAre("character 2", "loading 5"));
+    // A count is raised to a new player's, and one above it kept.
+    EXPECT_THAT(describe("Account/Items", "type", "count"), ElementsAre("character 2", "loading 2", "loading 5"));
     EXPECT_THAT(describe("Account/UnlockStages", "index", "new"),
                 ElementsAre("0 False", "1 True", "2 False", "3 True"));
     EXPECT_THAT(PlayerData::GetList<int>("Account/UnlockAlbums")->items, ElementsAre(0));
@@ -248,6 +255,49 @@ TEST_F(DataManagerTest, EverySavedListGetsBackWhatANewPlayerHasThere) {
     // What came back is written at once, and the save that lacked it is kept beside it.
     RunFrames();
     EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("preferences.json.damaged-1")));
+}
+
+TEST_F(DataManagerTest, TheFileAsItWasIsKeptBeforeWhicheverSaveFirstWritesAMend) {
+    PlayerData::Set("Account/Exp", 250);
+    SaveAndRestart();
+    FrameLoop::Shutdown();
+    const std::filesystem::path file = folder() / "preferences.json";
+    const std::string asSaved = ReadFile(file);
+    const auto mendAndSave = [] {
+        PlayerData::RestoreDefault("Account/Exp", "is odd");
+        DataManager::instance().Save();
+    };
+    const struct {
+        const char* when;
+        std::function<void()> play;
+    } cases[] = {
+        // As a first run keeps its region and language as it starts, and the game then stops before a frame.
+        {"before any frame",
+         [&] {
+             mendAndSave();
+             FrameLoop::Shutdown();
+         }},
+        // Whatever the frame drew, it writes the file at its end.
+        {"as the frame is drawn",
+         [&] {
+             const ListenerId listener = FrameLoop::On(FramePhase::Render).Add(mendAndSave);
+             RunFrames();
+             FrameLoop::On(FramePhase::Render).Remove(listener);
+             FrameLoop::Shutdown();
+         }},
+    };
+    const std::filesystem::path copy = folder() / "preferences.json.damaged-1";
+    for (const auto& [when, play] : cases) {
+        SCOPED_TRACE(when);
+        std::filesystem::remove(copy);
+        std::ofstream(file) << asSaved;
+        Restart();
+        EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 250);
+        play();
+        EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("Account/Exp"), HasSubstr(copy.string())));
+        EXPECT_EQ(std::filesystem::exists(copy) ? ReadFile(copy) : "", asSaved);
+        EXPECT_NE(ReadFile(file), asSaved) << "the mend is written";
+    }
 }
 
 TEST_F(DataManagerTest, AListOfOtherElementsGivesWayToItsDefaultHoweverItIsRead) {

@@ -80,6 +80,8 @@ void DataManager::LeaveOutUnknownEntries() {
 }
 
 void DataManager::MarkMended() {
+    // Whatever saves first, this frame or before any, finds the copy of the file as it was due.
+    ConfigManager::instance().MarkMended();
     if (std::exchange(m_IsMended, true))
         return;
     // Before the preferences are written at the end of the frame.
@@ -89,7 +91,6 @@ void DataManager::MarkMended() {
 void DataManager::WriteMends() {
     FrameLoop::On(FramePhase::Render).RemoveAllOf(this);
     m_IsMended = false;
-    ConfigManager::instance().MarkMended();
     Save();
 }
 

@@ -19,6 +19,9 @@ struct SavedShapes {
         Value kind;
         /// A record without it is of no use, and is dropped.
         bool isNeeded = false;
+        /// A number that only adds up, as a count or a score: the game never saves one below zero, and a record that
+        /// a new player has holds at least what theirs does.
+        bool isCount = false;
     };
     using Fields = OrderedMap<Field>;
 
@@ -45,6 +48,13 @@ struct SavedShapes {
     OrderedMap<Record> records;
     /// By the name of the data object.
     OrderedMap<AddedKey> addedKeys;
+    /// Whether a data object's field, or a key that the game adds to it, holds a number that the game never saves
+    /// below zero, as a count, a score or a volume; by the data object's name and the key.
+    std::function<bool(std::string_view name, std::string_view key)> isNeverBelowZero =
+        [](std::string_view, std::string_view) { return false; };
+    /// What a saved list of values, such as uids, may hold: why an element names nothing that the game has, or empty
+    /// when it names something. By the path of the list.
+    OrderedMap<std::function<std::string(const Value& element)>> elements;
 };
 
 } // namespace QuilloTools

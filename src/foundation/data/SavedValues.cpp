@@ -32,6 +32,18 @@ Value NumberOfKind(const Value& value, const Value& sample) {
     return VariableUtils::Detail::ToNumber(value, typeid(int));
 }
 
+/// Why a count, a score or a volume is none that the game saved, or empty when it may be.
+std::string ProblemBelowZero(const Value& number) {
+    const bool isBelowZero = number.Is<int>() ? number.Get<int>() < 0 : number.Is<float>() && number.Get<float>() < 0;
+    return isBelowZero ? fmt::format("{} is below zero, which the game never saves there", number.ToString())
+                       : std::string();
+}
+
+void ThrowIfBelowZero(const Value& number) {
+    if (const std::string problem = ProblemBelowZero(number); !problem.empty())
+        throw RangeError(problem);
+}
+
 // Reading
 
 /// What a place in a saved entry holds, which decides what stands there when it can't be read.
@@ -331,15 +343,19 @@ std::string FitRecord(Datas::Data& record, const std::string& path, const SavedS
     Fields& own = record.ownFields();
     for (const auto& [key, field] : shape) {
         const Ref<IVariable>* saved = own.Find(key);
-        const bool isAbsent = !saved || !*saved || (*saved)->result().isNone();
-        if (isAbsent) {
+        const Ref<IVariable> fallback = DefaultOf(record, key, field, datas);
+        if (!saved) {
             if (field.isNeeded)
                 return fmt::format("it has no \"{}\"", key);
+            // A record of a template keeps each of its literals as its own, so that what the game sets there is saved.
+            if (!record.uid().empty())
+                own[key] = DeepCopy(fallback);
             continue;
         }
-        const Ref<IVariable> fallback = DefaultOf(record, key, field, datas);
         try {
             own[key] = Fit(fallback, *saved);
+            if (field.isCount)
+                ThrowIfBelowZero(own[key]->result());
         } catch (const Error& error) {
             if (field.isNeeded)
                 return fmt::format("its \"{}\" is not what the game reads there: {}", key, error.what());
@@ -373,9 +389,14 @@ void CheckFields(Fields& fields, const std::string& where, const SavedShapes& sh
 std::string ProblemOfElement(const Value& element, const std::string& path, const SavedShapes::Record* rule,
                              bool isOfRecords, const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
     const Ref<Datas::Data> record = element.AsRef<Datas::Data>();
-    if (!record)
-        return isOfRecords ? fmt::format("it holds a value of type {} where a record belongs", element.typeName())
-                           : std::string();
+    if (element.isNone())
+        return "it holds nothing";
+    if (isOfRecords && !record)
+        return fmt::format("it holds a value of type {} where a record belongs", element.typeName());
+    if (!record) {
+        const auto* problem = shapes.elements.Find(path.substr(0, path.rfind('[')));
+        return problem ? (*problem)(element) : std::string();
+    }
     // Every reading of it would fail.
     if (!record->uid().empty() && !datas.Contains(record->uid()))
         return fmt::format("it is a record of \"{}\", which the game lacks", record->uid());
@@ -393,20 +414,36 @@ Value ValueOf(const Ref<IData>& element) {
     return element;
 }
 
-template <class Element>
-void CheckList(List<Element>& list, const std::string& path, const SavedShapes::Record* rule, bool isOfRecords,
-               const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
+/// Each element of which `problemOf(element, path)` tells why it is of no use leaves the list, with a warning.
+template <class Element, class ProblemOf>
+void LeaveOutOfList(List<Element>& list, const std::string& path, const ProblemOf& problemOf) {
     std::size_t index = 0;
     std::erase_if(list.items, [&](const Element& element) {
         const std::string elementPath = RecordPath(path, index++);
-        const std::string problem =
-            element ? ProblemOfElement(ValueOf(element), elementPath, rule, isOfRecords, shapes, datas)
-                    : "it holds nothing";
+        const std::string problem = problemOf(element, elementPath);
         if (!problem.empty())
             PlayerData::WarnMended("The saved \"{0}\" is of no use to the game, so it leaves its list: {1}",
                                    elementPath, problem);
         return !problem.empty();
     });
+}
+
+template <class Element>
+void CheckList(List<Element>& list, const std::string& path, const SavedShapes::Record* rule, bool isOfRecords,
+               const SavedShapes& shapes, const OrderedMap<Ref<IData>>& datas) {
+    LeaveOutOfList(list, path, [&](const Element& element, const std::string& elementPath) {
+        return element ? ProblemOfElement(ValueOf(element), elementPath, rule, isOfRecords, shapes, datas)
+                       : "it holds nothing";
+    });
+}
+
+/// A list of plain values, such as uids, holds only those that name something that the game has.
+template <class Element>
+void CheckValues(const Value& value, const std::string& path, const SavedShapes& shapes) {
+    const Ref<List<Element>> list = value.AsRef<List<Element>>();
+    const auto* problemOf = shapes.elements.Find(path);
+    if (list && problemOf)
+        LeaveOutOfList(*list, path, [&](const Element& element, const std::string&) { return (*problemOf)(element); });
 }
 
 /// False when the value is not a list.
@@ -430,7 +467,10 @@ void CheckFields(Fields& fields, const std::string& where, const SavedShapes& sh
             continue;
         const std::string path = where + DataManager::splitChar + key;
         const SavedShapes::Record* rule = shapes.records.Find(path);
-        CheckAnyList(variable->result(), path, rule, rule != nullptr, shapes, datas);
+        const Value value = variable->result();
+        CheckAnyList(value, path, rule, rule != nullptr, shapes, datas);
+        CheckValues<std::string>(value, path, shapes);
+        CheckValues<int>(value, path, shapes);
     }
 }
 
@@ -444,6 +484,9 @@ std::string ProblemOfAddedKey(Ref<IVariable>& variable, const std::string& path,
     if (!added.records) {
         try {
             variable = Fit(Constance::Of(added.kind), variable);
+            const auto [name, key] = DataManager::SplitPath(path);
+            if (shapes.isNeverBelowZero(name, key))
+                ThrowIfBelowZero(variable->result());
             return {};
         } catch (const Error& error) {
             return error.what();
@@ -467,6 +510,18 @@ void CheckAddedKeys(SingletonDataObject& data, const SavedShapes::AddedKey& adde
                                    problem);
         return !problem.empty();
     });
+}
+
+/// A count, a score or a volume below zero gives way to its default.
+void CheckNumbersBelowZero(SingletonDataObject& data, const SavedShapes& shapes) {
+    for (const auto& [key, variable] : Fields(data.fields())) {
+        if (!data.Default(key) || !variable.As<Constance>() || !shapes.isNeverBelowZero(data.name(), key))
+            continue;
+        const Value number = variable->result();
+        if (!ProblemBelowZero(number).empty())
+            data.RestoreDefault(
+                key, fmt::format("holds {}, below zero, which the game never saves there", number.ToString()));
+    }
 }
 
 /// A list that the game keeps records in must be a list that can hold them: its formulas and readers look for fields.
@@ -523,12 +578,41 @@ private:
     std::vector<std::string> m_Keys;
 };
 
-bool Lacks(const ListBase& list, const Identity& identity) {
+/// The first saved element that is the default one, or none.
+std::optional<Value> Find(const ListBase& list, const Identity& identity) {
     for (std::size_t index = 0; index < list.count(); ++index) {
-        if (identity.IsOf(ElementAt(list, index)))
-            return false;
+        if (Value element = ElementAt(list, index); identity.IsOf(element))
+            return element;
     }
-    return true;
+    return std::nullopt;
+}
+
+bool IsBelow(const Value& number, const Value& least) {
+    const auto asDouble = [](const Value& value) {
+        return value.Is<int>() ? static_cast<double>(value.Get<int>()) : static_cast<double>(value.Get<float>());
+    };
+    return !number.isNumber() || asDouble(number) < asDouble(least);
+}
+
+/// Raises each count of the saved record that is below the default record's; true when it raised one.
+bool RaiseCounts(const Value& saved, const Value& element, const SavedShapes::Record* rule) {
+    const Ref<Datas::Data> record = saved.AsRef<Datas::Data>();
+    const Ref<Datas::Data> least = element.AsRef<Datas::Data>();
+    if (!record || !least || !rule)
+        return false;
+    bool isRaised = false;
+    for (const auto& [key, field] : rule->fields(*least)) {
+        const Value floor = FieldOf(*least, key);
+        if (!field.isCount || !floor.isNumber() || !IsBelow(FieldOf(*record, key), floor))
+            continue;
+        // The record's own field is the one saved, and a view over its template shares it.
+        if (const Ref<IVariable>* own = record->ownFields().Find(key); own && *own)
+            (*own)->setResult(floor);
+        else
+            record->Set(key, floor);
+        isRaised = true;
+    }
+    return isRaised;
 }
 
 template <class Element>
@@ -592,6 +676,8 @@ Ref<IVariable> Fit(const Ref<IVariable>& fallback, const Ref<IVariable>& saved) 
     const Ref<Constance> literal = fallback.As<Constance>();
     if (!literal)
         throw InvalidCastError("The field is worked out from others");
+    if (!saved)
+        throw NullReferenceError("The value is empty");
     const Ref<Constance> savedLiteral = saved.As<Constance>();
     if (!savedLiteral)
         throw InvalidCastError("Only literals are saved");
@@ -600,6 +686,9 @@ Ref<IVariable> Fit(const Ref<IVariable>& fallback, const Ref<IVariable>& saved) 
 
     const Value kind = literal->result();
     Value value = saved->result();
+    // Where the game keeps a value, its readers would find none.
+    if (value.isNone() && !kind.isNone())
+        throw NullReferenceError("The value is empty");
     if (IsNumber(kind) && value.typeName() != kind.typeName()) {
         const Value number = NumberOfKind(value, kind);
         if (!literal->holder().As<Values::Ref>())
@@ -616,6 +705,7 @@ void Check(SingletonDataObject& data, const SavedShapes& shapes, const OrderedMa
     if (const SavedShapes::AddedKey* added = shapes.addedKeys.Find(data.name()))
         CheckAddedKeys(data, *added, shapes, datas);
     CheckRecordLists(data, shapes);
+    CheckNumbersBelowZero(data, shapes);
     CheckFields(data.fields(), data.name(), shapes, datas);
 }
 
@@ -630,7 +720,10 @@ bool KeepWhatANewPlayerHas(SingletonDataObject& data, const SavedShapes& shapes)
         const SavedShapes::Record* rule = shapes.records.Find(data.name() + DataManager::splitChar + key);
         for (std::size_t place = 0; place < defaults->count(); ++place) {
             const Value element = ElementAt(*defaults, place);
-            if (Lacks(*saved, Identity(element, rule)))
+            const std::optional<Value> kept = Find(*saved, Identity(element, rule));
+            if (kept)
+                isGivenBack = RaiseCounts(*kept, element, rule) || isGivenBack;
+            else
                 isGivenBack = GiveBack(*saved, place, element) || isGivenBack;
         }
     }
