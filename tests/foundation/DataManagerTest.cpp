@@ -6,6 +6,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Preferences.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/data/Data.h"
@@ -277,6 +278,13 @@ TEST_F(DataManagerTest, TheFileAsItWasIsKeptBeforeWhicheverSaveFirstWritesAMend)
              mendAndSave();
              FrameLoop::Shutdown();
          }},
+        // A mend that nothing else saves is written as the game quits.
+        {"as the game quits before any frame",
+         [&] {
+             PlayerData::RestoreDefault("Account/Exp", "is odd");
+             Service<Application>().onQuit.Raise();
+             FrameLoop::Shutdown();
+         }},
         // Whatever the frame drew, it writes the file at its end.
         {"as the frame is drawn",
          [&] {
@@ -296,7 +304,8 @@ TEST_F(DataManagerTest, TheFileAsItWasIsKeptBeforeWhicheverSaveFirstWritesAMend)
         play();
         EXPECT_THAT(TakeLog(LogLevel::Warning), ElementsAre(HasSubstr("Account/Exp"), HasSubstr(copy.string())));
         EXPECT_EQ(std::filesystem::exists(copy) ? ReadFile(copy) : "", asSaved);
-        EXPECT_NE(ReadFile(file), asSaved) << "the mend is written";
+        Restart();
+        EXPECT_EQ(PlayerData::Get<int>("Account/Exp"), 0) << "the mend is written";
     }
 }
 

@@ -26,8 +26,8 @@ constexpr std::string_view FILE_NAME = "preferences.json";
 
 /// Well above any save that a player reaches: 100,000 notices, kept by one who never opens the post, take 20 MB.
 /// Reading a larger file could cost more memory than the machine has, so it is refused as one that can't be opened.
-constexpr std::size_t LARGEST_SAVE_MB = 128;
-constexpr std::size_t LARGEST_SAVE = LARGEST_SAVE_MB * 1024 * 1024;
+constexpr std::size_t LARGEST_SAVE_MIB = 128;
+constexpr std::size_t LARGEST_SAVE = LARGEST_SAVE_MIB * 1024 * 1024;
 
 /// The copies of a file damaged at every start, or set aside at every start, would fill the disk.
 constexpr int KEPT_COPIES = 3;
@@ -177,8 +177,8 @@ std::optional<std::string> ReadRegularFile(const fs::path& path) {
         throw std::system_error(errno, std::generic_category(), "it can't be opened");
     RefuseAllButAFile(status);
     if (static_cast<std::size_t>(status.st_size) > LARGEST_SAVE)
-        throw std::runtime_error(fmt::format("it holds {} MB, more than the {} MB that a save of the game can reach",
-                                             status.st_size / (1024 * 1024), LARGEST_SAVE_MB));
+        throw std::runtime_error(fmt::format("it holds {} MiB, more than the {} MiB that a save of the game can reach",
+                                             status.st_size / (1024 * 1024), LARGEST_SAVE_MIB));
     // A byte more than its size, to find its end.
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t length = 0;

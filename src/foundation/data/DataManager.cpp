@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "foundation/data/SavedValues.h"
 #include "foundation/pools/ListPool.h"
@@ -33,6 +34,7 @@ void DataManager::Init() {
 void DataManager::Destroy() {
     // A store that replaces this one writes what it mended itself.
     FrameLoop::On(FramePhase::Render).RemoveAllOf(this);
+    Service<Application>().onQuit.RemoveAllOf(this);
 }
 
 void DataManager::Load() {
@@ -84,12 +86,14 @@ void DataManager::MarkMended() {
     ConfigManager::instance().MarkMended();
     if (std::exchange(m_IsMended, true))
         return;
-    // Before the preferences are written at the end of the frame.
+    // Before the preferences are written at the end of the frame, or at the last flush where the game quits first.
     FrameLoop::On(FramePhase::Render).Add(this, [this] { WriteMends(); });
+    Service<Application>().onQuit.Add(this, [this] { WriteMends(); });
 }
 
 void DataManager::WriteMends() {
     FrameLoop::On(FramePhase::Render).RemoveAllOf(this);
+    Service<Application>().onQuit.RemoveAllOf(this);
     m_IsMended = false;
     Save();
 }

@@ -274,7 +274,7 @@ TEST_F(PreferencesTest, WhatCantBeOpenedAsAFileIsLeftAsItIsAndNothingIsSaved) {
          [&] { fs::create_symlink(folder() / "gone", file); }},
         {"reading it failed", [&] { fs::create_symlink("/proc/self/mem", file); }},
         {"it holds more than its size says", [&] { fs::create_symlink("/proc/self/status", file); }},
-        {"it holds 129 MB, more than the 128 MB that a save of the game can reach",
+        {"it holds 129 MiB, more than the 128 MiB that a save of the game can reach",
          [&] {
              std::ofstream(file) << SAVED;
              fs::resize_file(file, 129 << 20);
