@@ -289,36 +289,42 @@ bool Preferences::MaySave() const {
 
 void Preferences::ReadEntries() {
     SaveText::WholeFile file = SaveText::ReadWholeFile(m_AsRead);
+    if (file.isTooMany)
+        return RefuseToRead(file.why);
     if (!file.why.empty())
         return ReadEachLine(file.why);
-    std::set<std::string, std::less<>> keysRead;
+    KeysRead keysRead;
     for (SaveText::Entry& entry : file.entries)
         KeepEntry(std::move(entry), keysRead);
 }
 
-void Preferences::KeepEntry(SaveText::Entry entry, std::set<std::string, std::less<>>& keysRead) {
-    if (!keysRead.insert(entry.key).second) {
-        Log::Warning("The saved entry \"{}\" is written more than once, so only the last is read", entry.key);
+void Preferences::KeepEntry(SaveText::Entry entry, KeysRead& keysRead) {
+    const auto [read, isFirst] = keysRead.try_emplace(entry.key, false);
+    // Once for each key, however often it is written.
+    if ((entry.isRepeated || !isFirst) && !std::exchange(read->second, true)) {
+        Log::Warning("The saved entry \"{}\" is written more than once, so only the last that can be read is read",
+                     entry.key);
         MarkMended();
     }
     if (entry.isMended) {
         Log::Warning("The saved entry \"{}\" holds bytes that are no UTF-8, which are replaced", entry.key);
         MarkMended();
     }
-    if (entry.text) {
-        m_Entries[std::move(entry.key)] = std::move(*entry.text);
-        return;
+    if (!entry.kind.empty()) {
+        Log::Error("The saved entry \"{}\" is damaged, so it is left out: it holds {} where a text belongs", entry.key,
+                   entry.kind);
+        MarkMended();
     }
-    Log::Error("The saved entry \"{}\" is damaged, so it is left out: it holds {} where a text belongs", entry.key,
-               entry.kind);
-    m_Entries.erase(entry.key);
-    MarkMended();
+    if (entry.text)
+        m_Entries[std::move(entry.key)] = std::move(*entry.text);
 }
 
 void Preferences::ReadEachLine(std::string_view why) {
     std::vector<std::string> losses;
-    std::set<std::string, std::less<>> keysRead;
+    KeysRead keysRead;
     for (std::size_t start = 0, number = 1; start <= m_AsRead.size(); ++number) {
+        if (m_Entries.size() + losses.size() > SaveText::LARGEST_ENTRY_COUNT)
+            return RefuseToRead(fmt::format("it holds more than {} entries", SaveText::LARGEST_ENTRY_COUNT));
         const std::size_t end = std::min(m_AsRead.find('\n', start), m_AsRead.size());
         SaveText::LineRead line = SaveText::ReadLine(std::string_view(m_AsRead).substr(start, end - start));
         start = end + 1;
@@ -340,6 +346,8 @@ void Preferences::ReadEachLine(std::string_view why) {
             losses.push_back(
                 fmt::format("Line {} of {} can't be read, so what it holds is left out", number, m_File.string()));
     }
+    if (m_Entries.size() + losses.size() > SaveText::LARGEST_ENTRY_COUNT)
+        return RefuseToRead(fmt::format("it holds more than {} entries", SaveText::LARGEST_ENTRY_COUNT));
     if (m_Entries.empty()) {
         if (const std::optional<fs::path> aside = SetAside(UNREADABLE))
             Log::Error("Can't read {}, which is now kept as {}: {}", m_File.string(), aside->string(), why);
@@ -352,6 +360,14 @@ void Preferences::ReadEachLine(std::string_view why) {
     if (losses.empty())
         Log::Warning("The frame of {} is damaged, but each of its entries can be read: {}", m_File.string(), why);
     MarkMended();
+}
+
+void Preferences::RefuseToRead(std::string_view why) {
+    Log::Error("Can't read {}, so it is left as it is and nothing will be saved: {}", m_File.string(), why);
+    m_Entries.clear();
+    m_AsRead.clear();
+    m_IsMended = false;
+    m_MaySave = false;
 }
 
 std::vector<std::string> Preferences::keys() const {

@@ -73,8 +73,13 @@ private:
     /// The game writes one entry a line, so that damage to the frame costs only the entries on the lines that it
     /// touched. Sets the file aside when not one entry can be read.
     void ReadEachLine(std::string_view why);
-    /// Keeps an entry as read; the last of those with one key is the one read. `keysRead` tells an entry written twice.
-    void KeepEntry(SaveText::Entry entry, std::set<std::string, std::less<>>& keysRead);
+    /// Leaves a file that is no save of the game, as one of far too many entries, as it is, and saves nothing.
+    void RefuseToRead(std::string_view why);
+    /// The keys read so far, each with whether it was told that the file holds it more than once.
+    using KeysRead = std::map<std::string, bool, std::less<>>;
+    /// Keeps an entry as read; the last text of those with one key is the one read, so that a damaged copy takes
+    /// nothing from one that can be read. `keysRead` tells an entry written twice.
+    void KeepEntry(SaveText::Entry entry, KeysRead& keysRead);
     /// Keeps the folder from other copies of the game; false, saying why, where it can't be opened.
     bool TakeFolder(const std::filesystem::path& folder);
     /// Whether the saves may be written, saying why not where they may not.

@@ -83,7 +83,11 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder) {
     if (descriptor < 0)
         throw std::system_error(errno, std::generic_category(), "it can't be opened");
     struct stat status {};
-    fstat(descriptor, &status);
+    if (fstat(descriptor, &status) != 0) {
+        const int error = errno;
+        close(descriptor);
+        throw std::system_error(error, std::generic_category(), "it can't be opened");
+    }
     const std::lock_guard guard(heldFoldersMutex);
     HeldFolder& held = heldFolders[{status.st_dev, status.st_ino}];
     if (std::shared_ptr<FolderLock> lock = held.lock.lock(); lock && held.process == getpid()) {
@@ -93,8 +97,11 @@ std::shared_ptr<FolderLock> FolderLock::Take(const fs::path& folder) {
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
             close(descriptor);
-            const std::string why = fmt::format(
-                "Another copy of the game uses the saves in {}, so this one doesn't start", folder.string());
+            // The whole path, since the player may have given it from anywhere.
+            std::error_code ignored;
+            const fs::path whole = fs::absolute(folder, ignored).lexically_normal();
+            const std::string why =
+                fmt::format("Another copy of the game uses the saves in {}, so this one doesn't start", whole.string());
             Log::Error("{}", why);
             throw LoggedError(why);
         }

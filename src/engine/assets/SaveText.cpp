@@ -202,7 +202,7 @@ public:
         SkipJsonBlanks();
         if (!Take('}')) {
             do {
-                if (!TakeEntry())
+                if (!TakeEntry() || m_Read.isTooMany)
                     return std::move(m_Read);
                 SkipJsonBlanks();
             } while (TakeComma());
@@ -251,8 +251,28 @@ private:
         } else {
             return Fail("a value");
         }
-        m_Read.entries.push_back(std::move(entry));
+        Keep(std::move(entry));
         return true;
+    }
+
+    /// A key written many times costs one entry, however often it comes.
+    void Keep(Entry entry) {
+        if (!m_Places.contains(entry.key) && m_Read.entries.size() == LARGEST_ENTRY_COUNT) {
+            m_Read = {.why = fmt::format("it holds more than {} entries", LARGEST_ENTRY_COUNT), .isTooMany = true};
+            return;
+        }
+        const auto [place, isNew] = m_Places.try_emplace(entry.key, m_Read.entries.size());
+        if (isNew) {
+            m_Read.entries.push_back(std::move(entry));
+            return;
+        }
+        Entry& kept = m_Read.entries[place->second];
+        kept.isRepeated = true;
+        kept.isMended |= entry.isMended;
+        if (entry.text)
+            kept.text = std::move(entry.text);
+        else
+            kept.kind = entry.kind;
     }
 
     bool Fail(std::string_view expected) {
@@ -268,6 +288,8 @@ private:
     std::string_view m_File;
     std::string_view m_Rest;
     WholeFile m_Read;
+    /// Where each key's entry is in `m_Read`.
+    std::map<std::string, std::size_t, std::less<>> m_Places;
 };
 
 } // namespace

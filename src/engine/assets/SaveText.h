@@ -8,6 +8,10 @@
 
 namespace Engine::SaveText {
 
+/// Far more entries than the game writes, a dozen or so. A file of more costs memory and a warning for each, so it is
+/// refused as one that can't be opened.
+inline constexpr std::size_t LARGEST_ENTRY_COUNT = 1000;
+
 /// An entry of the save, `"key": "text"`, as read.
 struct Entry {
     std::string key;
@@ -17,13 +21,19 @@ struct Entry {
     std::string_view kind;
     /// Damage left bytes in its key or text that are no UTF-8, which are replaced.
     bool isMended = false;
+    /// The file holds the key more than once. The last text is the one read, and a copy that is no text takes
+    /// nothing from one that is.
+    bool isRepeated = false;
 };
 
 /// The entries of a file that can be read whole, or why it can't.
 struct WholeFile {
+    /// One a key, in the order that their keys first come.
     std::vector<Entry> entries;
     /// Empty where the whole file can be read.
     std::string why;
+    /// It holds more keys than `LARGEST_ENTRY_COUNT`, and reading stopped there.
+    bool isTooMany = false;
 };
 
 /// Reads the file as the record of entries that JSON makes of it. It holds no more than the entries besides the file,

@@ -164,6 +164,13 @@ TEST_F(PreferencesTest, DamageCostsOnlyTheEntriesOnTheLinesThatItTouches) {
         // An entry written twice: the last is read.
         {"\"Under\": \"1\"", "\"Under\": \"1\",\n  \"Name\": \"cd\"", "Above=1 Name=cd Under=1", {}, 1},
         {"\"Under\": \"1\"", "\"Under\": \"1\",\n  \"Name\": \"cd\",", "Above=1 Name=cd Under=1", {}, 2},
+        // Told once however often, and a damaged copy takes nothing from one that can be read.
+        {"\"Under\": \"1\"",
+         "\"Under\": \"1\",\n  \"Name\": \"cd\",\n  \"Name\": \"ef\"",
+         "Above=1 Name=ef Under=1",
+         {},
+         1},
+        {"\"Under\": \"1\"", "\"Under\": \"1\",\n  \"Name\": [\"cut\"]", "Above=1 Name=ab Under=1", {"\"Name\""}, 1},
         // In the frame, costing no entry.
         {"\"1\"\n}", "\"1\",\n}", "Above=1 Name=ab Under=1", {}, 1},
         {"}", "}x", "Above=1 Name=ab Under=1", {}, 1},
@@ -278,6 +285,21 @@ TEST_F(PreferencesTest, WhatCantBeOpenedAsAFileIsLeftAsItIsAndNothingIsSaved) {
          [&] {
              std::ofstream(file) << SAVED;
              fs::resize_file(file, 129 << 20);
+         }},
+        // Far more entries than the game writes, whether the frame around them is whole or not.
+        {"it holds more than 1000 entries",
+         [&] {
+             std::ofstream out(file);
+             out << "{\n";
+             for (int entry = 0; entry <= 1000; ++entry)
+                 out << fmt::format("  \"k{}\": \"1\",\n", entry);
+             out << "  \"last\": \"1\"\n}";
+         }},
+        {"it holds more than 1000 entries",
+         [&] {
+             std::ofstream out(file);
+             for (int entry = 0; entry <= 1000; ++entry)
+                 out << fmt::format("  \"k{}\": \"1\",\n", entry);
          }},
         {"it can't be opened: Permission denied",
          [&] {
