@@ -82,6 +82,12 @@ std::optional<fs::path> LatestAside(const fs::path& file, std::string_view label
     return AsideName(file, label, latest->number);
 }
 
+/// The latest copy of the kind where it holds these bytes already, so that no second one is made.
+std::optional<fs::path> AsideHolding(const fs::path& file, std::string_view label, std::string_view bytes) {
+    std::optional<fs::path> latest = LatestAside(file, label);
+    return latest && SaveFiles::Holds(*latest, bytes) ? latest : std::nullopt;
+}
+
 /// A file damaged or set aside at every start leaves a copy every time, so only the latest few are kept.
 void RemoveOldestAsides(const fs::path& file, std::string_view label) {
     std::vector<Aside> copies = AsidesOf(file, label);
@@ -301,7 +307,7 @@ void Preferences::ReadEntries() {
 void Preferences::KeepEntry(SaveText::Entry entry, KeysRead& keysRead) {
     const auto [read, isFirst] = keysRead.try_emplace(entry.key, false);
     // Once for each key, however often it is written.
-    if ((entry.isRepeated || !isFirst) && !std::exchange(read->second, true)) {
+    if (!isFirst && !std::exchange(read->second, true)) {
         Log::Warning("The saved entry \"{}\" is written more than once, so only the last that can be read is read",
                      entry.key);
         MarkMended();
@@ -322,13 +328,15 @@ void Preferences::KeepEntry(SaveText::Entry entry, KeysRead& keysRead) {
 void Preferences::ReadEachLine(std::string_view why) {
     std::vector<std::string> losses;
     KeysRead keysRead;
+    std::size_t entriesRead = 0;
     for (std::size_t start = 0, number = 1; start <= m_AsRead.size(); ++number) {
-        if (m_Entries.size() + losses.size() > SaveText::LARGEST_ENTRY_COUNT)
+        if (entriesRead + losses.size() > SaveText::LARGEST_ENTRY_COUNT)
             return RefuseToRead(fmt::format("it holds more than {} entries", SaveText::LARGEST_ENTRY_COUNT));
         const std::size_t end = std::min(m_AsRead.find('\n', start), m_AsRead.size());
         SaveText::LineRead line = SaveText::ReadLine(std::string_view(m_AsRead).substr(start, end - start));
         start = end + 1;
         std::vector<std::string> keys;
+        entriesRead += line.entries.size();
         for (SaveText::Entry& entry : line.entries) {
             if (line.rest.empty())
                 KeepEntry(std::move(entry), keysRead);
@@ -346,7 +354,7 @@ void Preferences::ReadEachLine(std::string_view why) {
             losses.push_back(
                 fmt::format("Line {} of {} can't be read, so what it holds is left out", number, m_File.string()));
     }
-    if (m_Entries.size() + losses.size() > SaveText::LARGEST_ENTRY_COUNT)
+    if (entriesRead + losses.size() > SaveText::LARGEST_ENTRY_COUNT)
         return RefuseToRead(fmt::format("it holds more than {} entries", SaveText::LARGEST_ENTRY_COUNT));
     if (m_Entries.empty()) {
         if (const std::optional<fs::path> aside = SetAside(UNREADABLE))
@@ -393,8 +401,7 @@ void Preferences::MarkMended() {
 bool Preferences::KeepFileAsRead() {
     if (!std::exchange(m_IsMended, false) || m_AsRead.empty())
         return true;
-    if (const std::optional<fs::path> latest = LatestAside(m_File, DAMAGED);
-        latest && SaveFiles::Holds(*latest, m_AsRead)) {
+    if (const std::optional<fs::path> latest = AsideHolding(m_File, DAMAGED, m_AsRead)) {
         Log::Warning("The saves held what the game couldn't use, and the file as it was is already kept as {}",
                      latest->string());
         return true;
@@ -422,11 +429,11 @@ std::optional<fs::path> Preferences::SetAside(std::string_view label) {
     std::error_code error;
     if (!m_MaySave || !fs::exists(m_File, error))
         return std::nullopt;
-    std::optional<fs::path> aside = LatestAside(m_File, label);
+    std::optional<fs::path> aside = AsideHolding(m_File, label, m_AsRead);
     try {
         // A link stays, so that the player's file is still where it links to: its bytes are kept, and the next write
         // goes through it.
-        if (!aside || !SaveFiles::Holds(*aside, m_AsRead))
+        if (!aside)
             aside = IsLink(m_File) ? CopyAside(m_File, m_Target, label, m_AsRead) : MoveAside(m_File, m_File, label);
     } catch (const std::exception& error) {
         Log::Error("Can't move {} out of the way, so nothing will be saved: {}", m_File.string(), error.what());

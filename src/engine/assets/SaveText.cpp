@@ -255,24 +255,12 @@ private:
         return true;
     }
 
-    /// A key written many times costs one entry, however often it comes.
     void Keep(Entry entry) {
-        if (!m_Places.contains(entry.key) && m_Read.entries.size() == LARGEST_ENTRY_COUNT) {
+        if (m_Read.entries.size() == LARGEST_ENTRY_COUNT) {
             m_Read = {.why = fmt::format("it holds more than {} entries", LARGEST_ENTRY_COUNT), .isTooMany = true};
             return;
         }
-        const auto [place, isNew] = m_Places.try_emplace(entry.key, m_Read.entries.size());
-        if (isNew) {
-            m_Read.entries.push_back(std::move(entry));
-            return;
-        }
-        Entry& kept = m_Read.entries[place->second];
-        kept.isRepeated = true;
-        kept.isMended |= entry.isMended;
-        if (entry.text)
-            kept.text = std::move(entry.text);
-        else
-            kept.kind = entry.kind;
+        m_Read.entries.push_back(std::move(entry));
     }
 
     bool Fail(std::string_view expected) {
@@ -288,8 +276,6 @@ private:
     std::string_view m_File;
     std::string_view m_Rest;
     WholeFile m_Read;
-    /// Where each key's entry is in `m_Read`.
-    std::map<std::string, std::size_t, std::less<>> m_Places;
 };
 
 } // namespace

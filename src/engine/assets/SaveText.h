@@ -8,8 +8,8 @@
 
 namespace Engine::SaveText {
 
-/// Far more entries than the game writes, a dozen or so. A file of more costs memory and a warning for each, so it is
-/// refused as one that can't be opened.
+/// Far more entries than the game writes, about ten, whether their keys differ or repeat. A file of more would cost
+/// memory and a warning for each, so it is refused as one that can't be opened.
 inline constexpr std::size_t LARGEST_ENTRY_COUNT = 1000;
 
 /// An entry of the save, `"key": "text"`, as read.
@@ -21,14 +21,10 @@ struct Entry {
     std::string_view kind;
     /// Damage left bytes in its key or text that are no UTF-8, which are replaced.
     bool isMended = false;
-    /// The file holds the key more than once. The last text is the one read, and a copy that is no text takes
-    /// nothing from one that is.
-    bool isRepeated = false;
 };
 
 /// The entries of a file that can be read whole, or why it can't.
 struct WholeFile {
-    /// One a key, in the order that their keys first come.
     std::vector<Entry> entries;
     /// Empty where the whole file can be read.
     std::string why;
